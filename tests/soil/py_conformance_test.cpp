@@ -11,14 +11,20 @@
 // published formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "matlock_reference.h"
+#include "other_criteria_reference.h"
+#include "rock_reference.h"
+#include "soil/other_criteria.h"
 #include "soil/py_framework.h"
+#include "soil/rock.h"
 #include "soil_fixture.h"
 
 namespace quarn::soil {
@@ -146,6 +152,272 @@ INSTANTIATE_TEST_SUITE_P(SoftClay, PyConformance,
                          [](const ::testing::TestParamInfo<ConformanceCase>& info) {
                            return info.param.name;
                          });
+
+// ---- rock and the other criteria ---------------------------------------------
+
+// A p-multiplier of 0.7 and a y-multiplier of 1.5 from the pile head to `length`.
+void setConformanceMultipliers(AnalysisModel& model, double length) {
+  MultiplierTable& table = model.tables.multipliers;
+  table.rows = 2;
+  table.depth[1] = 0.0;
+  table.depth[2] = length;
+  table.pMultiplier[1] = table.pMultiplier[2] = 0.7;
+  table.yMultiplier[1] = table.yMultiplier[2] = 1.5;
+}
+
+constexpr double kPm = 0.7;
+constexpr double kYm = 1.5;
+
+// Weak rock (SI), 1 m pile: qu 2000 to 3000 kPa, RQD 40 to 80 %, Eir 50 to
+// 150 MPa over 20 m, k_rm 0.0001; a node every 0.5 m.
+ConformanceCase weakRockCase(const std::string& name, int node) {
+  const double x = (node - 1) * 0.5;
+  const testing::WeakRock rock{2000.0 + 50.0 * x, 40.0 + 2.0 * x, 5.0e4 + 5.0e3 * x, 0.0001,
+                               1.0, x};
+  ConformanceCase c;
+  c.name = name;
+  c.build = [] {
+    auto ctx = makeSoilContext(kUnitsSi);
+    AnalysisModel& model = ctx->model;
+    SoilLayer& layer = addLayer(model, 8, 0.0, 20.0);
+    setValue(layer.cohesion, 2000.0, 3000.0);
+    setValue(layer.unitWeight, 12.0, 12.0);
+    setValue(layer.rqd, 40.0, 80.0);
+    setValue(layer.rockModulus, 5.0e4, 1.5e5);
+    setValue(layer.krm, 0.0001, 0.0001);
+    layer.epsilon50 = layer.krm;
+    setConformanceMultipliers(model, 20.0);
+    setUniformPile(model, 20.0, 1.0);
+    placeVerticalNodes(model, 40);
+    return ctx;
+  };
+  c.node = node;
+  c.ultimate = kPm * testing::weakRockUltimate(rock);
+  const double yrm = rock.krm * rock.b;
+  c.scale = kYm * yrm;
+  // Where the curve reaches pur. (At yA the rounded exponent 1.333 of the
+  // method leaves a step of a few parts in a thousand; weak rock's own tests
+  // bound it.)
+  c.joins = {kYm * 16.0 * yrm};
+  return c;
+}
+
+// Vuggy limestone (SI), 1.2 m shaft, qu 24 to 30 MPa over 12 m.
+ConformanceCase vuggyCase(const std::string& name, int node) {
+  const double x = (node - 1) * 0.25;
+  const double qu = 24000.0 + 500.0 * x;
+  ConformanceCase c;
+  c.name = name;
+  c.build = [] {
+    auto ctx = makeSoilContext(kUnitsSi);
+    AnalysisModel& model = ctx->model;
+    SoilLayer& layer = addLayer(model, 9, 0.0, 12.0);
+    setValue(layer.cohesion, 24000.0, 30000.0);
+    setValue(layer.unitWeight, 14.0, 14.0);
+    setConformanceMultipliers(model, 12.0);
+    setUniformPile(model, 12.0, 1.2);
+    placeVerticalNodes(model, 48);
+    return ctx;
+  };
+  c.node = node;
+  // The largest resistance is b su, at the failure deflection.
+  c.ultimate = kPm * 1.2 * qu / 2.0;
+  const testing::VuggyLimestone rock{qu, 14.0, 1.2, x};
+  c.scale = kYm * testing::vuggyY2(rock);
+  // The end of the initial line, as the criterion places it (0.0004 b in
+  // single precision); at y2 the rock fractures and the resistance drops.
+  c.joins = {kYm * makeVuggyLimestoneCurve(qu, 14.0, 1.2, x).y1};
+  return c;
+}
+
+// Massive rock (US customary), 48 in shaft of EI 1.2e12 lb in2, qu 50 to
+// 100 psi over 600 in, Ei from the modulus ratio.
+ConformanceCase massiveRockCase(const std::string& name, int node) {
+  const double x = (node - 1) * 12.0;
+  const double qu = 50.0 + 50.0 * x / 600.0;
+  ConformanceCase c;
+  c.name = name;
+  c.build = [] {
+    auto ctx = makeSoilContext(kUnitsUsCustomary);
+    AnalysisModel& model = ctx->model;
+    SoilLayer& layer = addLayer(model, 16, 0.0, 600.0);
+    setValue(layer.cohesion, 50.0, 100.0);
+    setValue(layer.unitWeight, 0.09, 0.09);
+    setConformanceMultipliers(model, 600.0);
+    setUniformPile(model, 600.0, 48.0);
+    placeVerticalNodes(model, 50);
+    for (int k = 1; k <= model.pileModel.N; ++k) model.pileModel.node[k].EI = 1.2e12;
+    return ctx;
+  };
+  c.node = node;
+  c.ultimate =
+      kPm * testing::massiveRockReference({qu, 0.09, 350.0 * qu, 48.0, 1.2e12, x, 12.0}).pu;
+  c.scale = kYm * 0.005 * 48.0;
+  c.joins = {};  // one hyperbola
+  return c;
+}
+
+// Piedmont residual soil (SI), SPT N60 10 to 30 over 10 m, 0.9 m pile.
+ConformanceCase piedmontCase(const std::string& name, int node) {
+  const double x = (node - 1) * 0.5;
+  const double Ei = 22.0 * 6.894757293168361 * (10.0 + 2.0 * x);
+  ConformanceCase c;
+  c.name = name;
+  c.build = [] {
+    auto ctx = makeSoilContext(kUnitsSi);
+    AnalysisModel& model = ctx->model;
+    SoilLayer& layer = addLayer(model, 10, 0.0, 10.0);
+    layer.fieldTestCode = {1, 1};
+    setValue(layer.sptN60, 10.0, 30.0);
+    setValue(layer.unitWeight, 18.0, 18.0);
+    setConformanceMultipliers(model, 10.0);
+    setUniformPile(model, 10.0, 0.9);
+    placeVerticalNodes(model, 20);
+    return ctx;
+  };
+  c.node = node;
+  c.ultimate = kPm * testing::piedmontP(Ei, 0.9, 1.0);
+  c.scale = kYm * 0.0375 * 0.9;
+  // The end of the initial line (0.001 b in single precision). At yu the two
+  // rounded constants of the method leave a step of a few parts in 10000;
+  // Piedmont's own tests bound it.
+  c.joins = {kYm * makePiedmontCurve(Ei, 0.9).y1};
+  return c;
+}
+
+// Loess (US customary), static loading, qc 200 to 400 psi over 600 in, 24 in pile.
+ConformanceCase loessCase(const std::string& name, int node) {
+  const double x = (node - 1) * 12.0;
+  double qc = 200.0 + 200.0 * x / 600.0;
+  if (x < 48.0) qc *= x / 48.0 + 0.5;
+  ConformanceCase c;
+  c.name = name;
+  c.build = [] {
+    auto ctx = makeSoilContext(kUnitsUsCustomary);
+    AnalysisModel& model = ctx->model;
+    SoilLayer& layer = addLayer(model, 12, 0.0, 600.0);
+    setValue(layer.coneTip, 200.0, 400.0);
+    setValue(layer.unitWeight, 0.06, 0.06);
+    setConformanceMultipliers(model, 600.0);
+    setUniformPile(model, 600.0, 24.0);
+    placeVerticalNodes(model, 50);
+    return ctx;
+  };
+  c.node = node;
+  c.ultimate = kPm * testing::loessUltimate({qc, 24.0, 1.0, 0.117});
+  c.scale = kYm * 0.117;
+  c.joins = {};  // one smooth curve
+  return c;
+}
+
+// Elastic subgrade (US customary), k 50 to 150 pci over 600 in, 30 in pile.
+// A linear spring has no ultimate resistance: the bound is the force at the
+// largest deflection the suite applies (100 times the scale).
+ConformanceCase elasticSubgradeCase(const std::string& name, int node) {
+  const double x = (node - 1) * 12.0;
+  const double k = 50.0 + 100.0 * x / 600.0;
+  ConformanceCase c;
+  c.name = name;
+  c.build = [] {
+    auto ctx = makeSoilContext(kUnitsUsCustomary);
+    AnalysisModel& model = ctx->model;
+    SoilLayer& layer = addLayer(model, 13, 0.0, 600.0);
+    setValue(layer.subgradeK, 50.0, 150.0);
+    setConformanceMultipliers(model, 600.0);
+    setUniformPile(model, 600.0, 30.0);
+    placeVerticalNodes(model, 50);
+    return ctx;
+  };
+  c.node = node;
+  c.scale = kYm * 0.3;
+  c.ultimate = kPm * k * 30.0 * 100.0 * c.scale / kYm;
+  c.joins = {};
+  return c;
+}
+
+// User-input curves (SI) between 2 and 8 m: (0, 0), (0.01, 50), (0.03, 80),
+// (0.1, 100) at the top; (0, 0), (0.02, 150), (0.05, 250), (0.1, 280),
+// (0.2, 300) at the bottom; 1 m pile.
+ConformanceCase userCurveCase(const std::string& name, int node) {
+  const double f = ((node - 1) * 0.5 - 2.0) / 6.0;
+  ConformanceCase c;
+  c.name = name;
+  c.build = [] {
+    auto ctx = makeSoilContext(kUnitsSi);
+    AnalysisModel& model = ctx->model;
+    SoilLayer& layer = addLayer(model, 14, 2.0, 8.0);
+    const auto set = [](UserPyCurve& curve, std::vector<double> y, std::vector<double> p) {
+      curve.points = static_cast<int>(y.size());
+      for (std::size_t j = 0; j < y.size(); ++j) {
+        curve.y[j + 1] = y[j];
+        curve.p[j + 1] = p[j];
+      }
+    };
+    set(layer.userCurves[0], {0.0, 0.01, 0.03, 0.1}, {0.0, 50.0, 80.0, 100.0});
+    set(layer.userCurves[1], {0.0, 0.02, 0.05, 0.1, 0.2}, {0.0, 150.0, 250.0, 280.0, 300.0});
+    setConformanceMultipliers(model, 8.0);
+    setUniformPile(model, 8.0, 1.0);
+    placeVerticalNodes(model, 16);
+    return ctx;
+  };
+  c.node = node;
+  c.ultimate = kPm * ((1.0 - f) * 100.0 + f * 300.0);
+  c.scale = kYm * 0.02;
+  for (double y : {0.01, 0.02, 0.03, 0.05, 0.1, 0.2}) c.joins.push_back(kYm * y);
+  return c;
+}
+
+// Cemented silt (SI), static loading: c 12 kPa, phi 32 degrees, gamma' 9
+// kN/m3, k 20000 kN/m3, 0.6 m pile, a node every 0.3 m.
+ConformanceCase cementedSiltCase(const std::string& name, int node) {
+  const double z = (node - 1) * 0.3;
+  const testing::CementedSilt silt{12.0, 32.0, 9.0, 0.6, z, 20000.0, false};
+  const testing::CementedSiltResult r = testing::cementedSiltReference(silt);
+  ConformanceCase c;
+  c.name = name;
+  c.build = [] {
+    auto ctx = makeSoilContext(kUnitsSi);
+    AnalysisModel& model = ctx->model;
+    SoilLayer& layer = addLayer(model, 11, 0.0, 12.0);
+    setValue(layer.cohesion, 12.0, 12.0);
+    setValue(layer.frictionAngle, 32.0, 32.0);
+    setValue(layer.unitWeight, 9.0, 9.0);
+    setValue(layer.subgradeK, 20000.0, 20000.0);
+    setConformanceMultipliers(model, 12.0);
+    setUniformPile(model, 12.0, 0.6);
+    placeVerticalNodes(model, 40);
+    return ctx;
+  };
+  c.node = node;
+  // Each branch is monotone between its ends: the largest resistance is one of them.
+  c.ultimate = kPm * std::max({r.pu, r.pm, 20000.0 * z * r.yk});
+  c.scale = kYm * r.ym;
+  // The initial line meets the parabola where the criterion places yk (below
+  // ym), or the straight line beyond ym at yi (where yk lies beyond ym); then
+  // ym = b / 60 and yu = 3 b / 80.
+  CementedSiltInput in;
+  in.c = 12.0;
+  in.phi = 32.0 * std::numbers::pi / 180.0;
+  in.gamma = 9.0;
+  in.D = 0.6;
+  in.z = in.z0 = z;
+  in.k = 20000.0;
+  const double yi = (r.pm - r.m * r.ym) / (20000.0 * z - r.m);
+  c.joins = {kYm * makeCementedSiltCurve(in).yk, kYm * r.ym, kYm * r.yu};
+  if (yi > r.ym && yi < r.yu) c.joins.push_back(kYm * yi);
+  return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RockAndOtherCriteria, PyConformance,
+    ::testing::Values(weakRockCase("WeakRockShallow", 3), weakRockCase("WeakRockDeep", 21),
+                      vuggyCase("VuggyLimestone", 21), massiveRockCase("MassiveRockShallow", 2),
+                      massiveRockCase("MassiveRockDeep", 41), piedmontCase("Piedmont", 11),
+                      loessCase("LoessNearTheHead", 3), loessCase("Loess", 26),
+                      elasticSubgradeCase("ElasticSubgrade", 26), userCurveCase("UserCurves", 9),
+                      cementedSiltCase("CementedSiltShallow", 2),
+                      cementedSiltCase("CementedSiltDeep", 21)),
+    [](const ::testing::TestParamInfo<ConformanceCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quarn::soil
