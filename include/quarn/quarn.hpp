@@ -34,6 +34,10 @@
 #endif
 
 namespace quarn {
+// The interface's types live in an inline namespace: programs name them
+// quarn::Options, quarn::Result, ...; inside the engine the same short names
+// belong to its own model, and the two never meet in a symbol.
+inline namespace api {
 
 // ---- What a call is asked to do -------------------------------------------
 
@@ -316,6 +320,7 @@ QUARN_API std::string outcomeText(int returnCode);
 // The engine version text printed in the report's banner.
 QUARN_API std::string version();
 
+}  // namespace api
 }  // namespace quarn
 
 #endif  // QUARN_QUARN_HPP
