@@ -90,6 +90,16 @@ std::vector<ValueCase> valueCases() {
        "Problem:  Reinforcing bar 2 of pile section 2 would lie outside the concrete of the "
        "section:\n          the bar of 1.128 in diameter at x = 0 in, y = 17.5 in reaches beyond "
        "the edge.\n"},
+      {"placed bar outside a rectangular section",
+       changed(changed(kShaft, kShaftSection2, "2\n0\n40.0\n36.0\n24.0\n"),
+               "Rebar in circle\n60000.0\n29000000.0\n12\n1\n1.128\n1.0\n3.0\n0.0\n",
+               "Rebar in noncircular pattern\n60000.0\n29000000.0\n2\n1 9 1.128 1.0 17.0 -11.0\n"
+               "2 9 1.128 1.0 0.0 12.0\n",
+               "2\n0\n40.0\n"),
+       135,
+       "Problem:  Reinforcing bar 2 of pile section 2 would lie outside the concrete of the "
+       "section:\n          the bar of 1.128 in diameter at x = 0 in, y = 12 in reaches beyond "
+       "the edge.\n"},
       // Soil layers.
       {"layer of zero thickness",
        changed(kPipe, kPipeLayers,
