@@ -362,6 +362,8 @@ void checkSoilResistance(RunContext& ctx) {
     const std::string quoted = "\"" + std::string(info.key) + "\"";
     if (keys.find(quoted) == std::string::npos) keys += (keys.empty() ? "" : ", ") + quoted;
   }
+  // A profile without layers along the pile is the echo's to refuse.
+  if (keys.empty()) return;
   engine::stopWithMessage(ctx, analysisMessageBlock(kInputNoSoilResistance), {keys});
 }
 
@@ -387,8 +389,15 @@ void checkAnalysisSupported(RunContext& ctx) {
   checkSoilResistance(ctx);
 }
 
-bool exceedsAllowableDeflection(const Options& options, double headDeflection) {
-  return std::fabs(headDeflection) > options.maxAllowableDeflection;
+bool exceedsAllowableDeflection(const AnalysisModel& model, int L, double headDeflection) {
+  // A head deflection that the load case prescribes is no result.
+  if (!model.options.useLrfd) {
+    const HeadLoadType type = model.loads.headLoads[static_cast<std::size_t>(L)].loadType;
+    if (type == HeadLoadType::kDeflectionMoment || type == HeadLoadType::kDeflectionSlope) {
+      return false;
+    }
+  }
+  return std::fabs(headDeflection) > model.options.maxAllowableDeflection;
 }
 
 int numberOfAnalysedCases(const AnalysisModel& model) {
@@ -426,7 +435,7 @@ void Analyze_Load_Cases(RunContext& ctx, CaseResultsWriter writeCaseResults,
   // Counted once the loop is done, where the counters are no longer cleared
   // for the next case: every such case reaches the summary and the return value.
   for (int L = 1; L <= cases; ++L) {
-    if (exceedsAllowableDeflection(model.options, model.results.cases[L].headDeflection)) {
+    if (exceedsAllowableDeflection(model, L, model.results.cases[L].headDeflection)) {
       engine::registerWarning(model.state, kWarningDeflectionAboveLimit);
     }
   }

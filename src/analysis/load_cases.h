@@ -23,8 +23,10 @@ int numberOfAnalysedCases(const AnalysisModel& model);
 // such case after the last case) and the case's results carry its block.
 inline constexpr int kWarningDeflectionAboveLimit = -570;
 
-// True when a converged head deflection exceeds the maximum allowable deflection.
-bool exceedsAllowableDeflection(const Options& options, double headDeflection);
+// True when the converged head deflection of case L exceeds the maximum
+// allowable deflection; a deflection the case prescribes (load types 4 and
+// 5) is never counted.
+bool exceedsAllowableDeflection(const AnalysisModel& model, int L, double headDeflection);
 
 // Writes the pile-length study of a case (its report block and plot records).
 using LengthStudyWriter = void (*)(engine::RunContext& ctx, const LengthStudy& study);

@@ -246,7 +246,7 @@ void Write_Case_Results(engine::RunContext& ctx, const CaseResponse& r) {
   writeEquilibriumVerdict(ctx, r.equilibrium);
 
   if (full && isLinearUnits(options.IUNITS)) writeOutputSummary(out, r, si);
-  if (analysis::exceedsAllowableDeflection(options, r.headDeflection())) {
+  if (analysis::exceedsAllowableDeflection(model, L, r.headDeflection())) {
     writeDeflectionWarning(out, model, L, r.headDeflection());
   }
 }

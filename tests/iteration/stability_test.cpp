@@ -156,6 +156,11 @@ TEST(DeflectionAboveAllowable, ConvergedCasesBeyondTheLimitEndWithTheWarning) {
   const auto clean = runInput(generous);
   EXPECT_EQ(clean.code, 0) << clean.report;
   EXPECT_EQ(clean.report.find("Allowable Deflection ****"), std::string::npos);
+
+  // A head deflection the case prescribes (load type 5) is no result to warn of.
+  const auto prescribed = runInput(subgradeInput(10.0, {{5, 20.0, 0.0, 0.0}}));
+  EXPECT_EQ(prescribed.code, 0) << prescribed.report;
+  EXPECT_NEAR(valueAfter(prescribed.report, "Pile-head deflection             = "), 20.0, 1e-6);
 }
 
 }  // namespace
