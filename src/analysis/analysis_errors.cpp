@@ -124,6 +124,30 @@ constexpr std::string_view kSmallPivotSystem =
     "{17}\n"
     "\n";
 
+// {1} the axial thrust with its unit, {2} the load case.
+constexpr std::string_view kBucklingBlock =
+    "\n"
+    "\n"
+    "**** Runtime Error No. 12 ****\n"
+    "\n"
+    "Problem:  The axial thrust of {1} exceeds the buckling load of the pile with its soil.\n"
+    "          The deflections computed for load case {2} balance the loads, but the pile and\n"
+    "          its soil offer no stiffness against a buckled shape: the pile is not stable.\n"
+    "\n"
+    "Solution: Reduce the axial thrust, or increase the bending stiffness of the pile or the\n"
+    "          stiffness of the soil that supports it.\n"
+    "\n";
+
+// {1} the keys of the criteria of the layers along the pile.
+constexpr std::string_view kNoSoilResistanceBlock =
+    "\n"
+    "**** Input Data Error No. 24 ****\n"
+    "\n"
+    "Problem:  No soil layer along the pile has a p-y curve: the layers along the pile\n"
+    "          (criteria {1}) give the pile no soil resistance.\n"
+    "Solution: Select a p-y criterion with a p-y curve for the soil layers along the pile.\n"
+    "\n";
+
 // {1} what is not a number ("Top deflection is Not-A-Number", "Maximum
 // change in deflection is Not-A-Number", or in the pile-head stiffness runs
 // "Either top deflection or maximum change in deflection is not a number"),
@@ -162,7 +186,7 @@ constexpr std::string_view kThinLayerEnd =
     "\n"
     "\n";
 
-constexpr std::array<engine::MessageBlock, 5> kBlocks = {{
+constexpr std::array<engine::MessageBlock, 7> kBlocks = {{
     {ErrorFamily::kRuntime,
      kRuntimeExcessDeflection,
      "RUN00009",
@@ -178,6 +202,16 @@ constexpr std::array<engine::MessageBlock, 5> kBlocks = {{
      "",
      17,
      {{{kToReportAndMessages, kSmallPivotBlock}, {kToReport, kSmallPivotSystem}}}},
+    {ErrorFamily::kRuntime,
+     kRuntimeBuckling,
+     "RUN00012",
+     2,
+     {{{kToReportAndMessages, kBucklingBlock}}}},
+    {ErrorFamily::kInput,
+     kInputNoSoilResistance,
+     "INP00024",
+     1,
+     {{{kToReportAndMessages, kNoSoilResistanceBlock}}}},
     {ErrorFamily::kRuntime, kRuntimeNotANumber, "", 2, {{{kToReport, kNotANumberReport}}}},
     {ErrorFamily::kRuntime,
      kRuntimeThinLayer,
@@ -193,6 +227,8 @@ constexpr std::array<engine::MessageBlock, 5> kBlocks = {{
 static_assert(engine::findMessageBlock(kBlocks, kRuntimeExcessDeflection).number == 9);
 static_assert(engine::findMessageBlock(kBlocks, kRuntimeNotConverged).number == 10);
 static_assert(engine::findMessageBlock(kBlocks, kRuntimeSmallPivot).number == 11);
+static_assert(engine::findMessageBlock(kBlocks, kRuntimeBuckling).number == 12);
+static_assert(engine::findMessageBlock(kBlocks, kInputNoSoilResistance).number == 24);
 static_assert(engine::findMessageBlock(kBlocks, kRuntimeNotANumber).number == 28);
 static_assert(engine::findMessageBlock(kBlocks, kRuntimeThinLayer).number == 29);
 

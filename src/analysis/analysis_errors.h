@@ -12,8 +12,12 @@ namespace quarn::analysis {
 inline constexpr int kRuntimeExcessDeflection = 9;  // head deflection beyond the allowed limit
 inline constexpr int kRuntimeNotConverged = 10;     // no convergence within the iteration limit
 inline constexpr int kRuntimeSmallPivot = 11;       // the head system has a vanishing pivot
+inline constexpr int kRuntimeBuckling = 12;         // the thrust exceeds the buckling load
 inline constexpr int kRuntimeNotANumber = 28;       // the solution is not a number
 inline constexpr int kRuntimeThinLayer = 29;        // a soil layer holds no node
+
+// Input error number: no layer along the pile gives a p-y curve.
+inline constexpr int kInputNoSoilResistance = 24;
 
 std::span<const engine::MessageBlock> analysisMessageBlocks();
 

@@ -33,6 +33,7 @@ constexpr IterationRules kStiffnessRunRules{
     .stiffnessUpdateAlways = true,
     .notANumber = IterationRules::NotANumber::kStopEitherValue,
     .excessDeflectionStops = false,
+    .bucklingStops = false,
 };
 
 // A head value of case 1, or its substitute when it is zero.

@@ -30,6 +30,7 @@ constexpr IterationRules kTrialRules{
     .notANumber = IterationRules::NotANumber::kEndIteration,
     .excessDeflectionStops = false,
     .smallPivotStops = false,
+    .bucklingStops = false,
 };
 
 // `Record_Length_Point`: the response of the converged trial, kept as the

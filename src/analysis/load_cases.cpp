@@ -131,6 +131,26 @@ void writeIterationLine(RunContext& ctx, int L, int k) {
        output::formatLine("(ES12.4 1X A3)", {model.options.maxAllowableDeflection, unit})});
 }
 
+// The converged system has lost its stability under the axial thrust.
+[[noreturn]] void stopOnBuckling(RunContext& ctx, int L) {
+  const AnalysisModel& model = ctx.model;
+  engine::stopWithMessage(
+      ctx, analysisMessageBlock(kRuntimeBuckling),
+      {output::formatLine("(ES10.4 1X A)", {model.pileModel.head.Q, model.labels.force}),
+       output::formatMinimalInteger(L)});
+}
+
+// The whole number of increments of `thickness` in `length`, for the advice of
+// the thin-layer block. The readers refuse layers without thickness; the
+// count is still bounded so that no quotient can overflow the integer.
+long long incrementsNeeded(double length, double thickness) {
+  constexpr double kMostIncrements = 1.0e15;
+  const double ratio = length / thickness;
+  if (!(ratio >= 0.0)) return 0;
+  return ratio >= kMostIncrements ? static_cast<long long>(kMostIncrements)
+                                  : static_cast<long long>(ratio);
+}
+
 // Thin layer: a layer below the first that holds no node although the pile
 // reaches below its top, so its p-y curves could never be formed.
 void checkThinLayers(RunContext& ctx) {
@@ -143,7 +163,7 @@ void checkThinLayers(RunContext& ctx) {
     const double thickness = layer.bottom - layer.top;
     const double increment = model.pile.length / (pm.N - 1);
     const std::string& unit = model.labels.length;
-    const long long needed = static_cast<long long>(model.pile.length / thickness);
+    const long long needed = incrementsNeeded(model.pile.length, thickness);
     engine::stopWithMessage(
         ctx, analysisMessageBlock(kRuntimeThinLayer),
         {output::formatMinimalInteger(j), output::formatLine("(F9.3 1X A)", {thickness, unit}),
@@ -264,6 +284,12 @@ IterationOutcome iterateCase(RunContext& ctx, int L, const IterationRules& rules
     if (endsOnNotANumber(ctx, k, rules.notANumber)) return outcome;
     if (rules.progressLines) writeIterationLine(ctx, L, k);
     if (pm.dYmax <= options.convergenceTolerance && k >= kFirstIterationChecked) {
+      // Deflections that balance the loads are no solution when the pile
+      // would buckle away from them.
+      if (!solutionIsStable(pm)) {
+        if (rules.bucklingStops) stopOnBuckling(ctx, L);
+        return outcome;
+      }
       outcome.converged = true;
       return outcome;
     }
@@ -324,6 +350,23 @@ void finishCase(RunContext& ctx, int L, const IterationOutcome& outcome, bool pr
 
 }  // namespace
 
+void checkSoilResistance(RunContext& ctx) {
+  const AnalysisModel& model = ctx.model;
+  std::string keys;
+  // The layers follow each other from the ground surface down; those whose
+  // top lies above the pile tip hold the embedded nodes.
+  for (int j = 1; j <= model.soil.numberOfLayers; ++j) {
+    if (!(model.soil.layers[j].top < model.pile.length)) break;
+    const soil::CriterionInfo& info = soil::criterionInfo(model.soil.layers[j].criterion);
+    if (info.curveAt != nullptr) return;
+    const std::string quoted = "\"" + std::string(info.key) + "\"";
+    if (keys.find(quoted) == std::string::npos) keys += (keys.empty() ? "" : ", ") + quoted;
+  }
+  // A profile without layers along the pile is the echo's to refuse.
+  if (keys.empty()) return;
+  engine::stopWithMessage(ctx, analysisMessageBlock(kInputNoSoilResistance), {keys});
+}
+
 void checkAnalysisSupported(RunContext& ctx) {
   const AnalysisModel& model = ctx.model;
   for (int j = 1; j <= model.pile.numberOfSections; ++j) {
@@ -343,6 +386,18 @@ void checkAnalysisSupported(RunContext& ctx) {
           ctx, "The p-y criterion \"" + key + "\" of soil layer " + std::to_string(j));
     }
   }
+  checkSoilResistance(ctx);
+}
+
+bool exceedsAllowableDeflection(const AnalysisModel& model, int L, double headDeflection) {
+  // A head deflection that the load case prescribes is no result.
+  if (!model.options.useLrfd) {
+    const HeadLoadType type = model.loads.headLoads[static_cast<std::size_t>(L)].loadType;
+    if (type == HeadLoadType::kDeflectionMoment || type == HeadLoadType::kDeflectionSlope) {
+      return false;
+    }
+  }
+  return std::fabs(headDeflection) > model.options.maxAllowableDeflection;
 }
 
 int numberOfAnalysedCases(const AnalysisModel& model) {
@@ -376,6 +431,13 @@ void Analyze_Load_Cases(RunContext& ctx, CaseResultsWriter writeCaseResults,
     finishCase(ctx, L, outcome, printPyCurves, response, writeCaseResults, writeLengthStudy,
                pileLength);
     write(ctx.messages, "(\"Completed Analysis \" I0 /)", {L});
+  }
+  // Counted once the loop is done, where the counters are no longer cleared
+  // for the next case: every such case reaches the summary and the return value.
+  for (int L = 1; L <= cases; ++L) {
+    if (exceedsAllowableDeflection(model, L, model.results.cases[L].headDeflection)) {
+      engine::registerWarning(model.state, kWarningDeflectionAboveLimit);
+    }
   }
 }
 

@@ -18,6 +18,16 @@ using CaseResultsWriter = void (*)(engine::RunContext& ctx, const CaseResponse& 
 // LRFD analysis, otherwise the pile-head load cases.
 int numberOfAnalysedCases(const AnalysisModel& model);
 
+// A case that converged with its head beyond the maximum allowable deflection
+// is no sound result: the run ends with this warning (registered once per
+// such case after the last case) and the case's results carry its block.
+inline constexpr int kWarningDeflectionAboveLimit = -570;
+
+// True when the converged head deflection of case L exceeds the maximum
+// allowable deflection; a deflection the case prescribes (load types 4 and
+// 5) is never counted.
+bool exceedsAllowableDeflection(const AnalysisModel& model, int L, double headDeflection);
+
 // Writes the pile-length study of a case (its report block and plot records).
 using LengthStudyWriter = void (*)(engine::RunContext& ctx, const LengthStudy& study);
 
@@ -54,6 +64,10 @@ struct IterationRules {
   // bearing failure); otherwise the iteration ends unconverged, without a
   // message.
   bool smallPivotStops = true;
+  // Runtime error 12 for converged deflections of a system that is not
+  // stable (an axial thrust beyond the buckling load of the pile with its
+  // soil); otherwise the iteration ends unconverged, without a message.
+  bool bucklingStops = true;
 };
 
 // The iteration of solution `L` (the load case, stiffness run or trial
@@ -72,6 +86,12 @@ void startQuietSolution(engine::RunContext& ctx, const HeadCondition& head);
 // Features whose analysis is not part of this engine yet stop the run with
 // runtime error 40 before any case is solved, rather than giving results
 // that silently leave them out.
+// It also stops with input error 24 when no soil layer along the pile has a
+// p-y curve (frozen soil has none): the pile would rest on no soil at all.
 void checkAnalysisSupported(engine::RunContext& ctx);
+
+// Input error 24 alone: the soil layers along the embedded pile must
+// include one whose criterion gives a p-y curve.
+void checkSoilResistance(engine::RunContext& ctx);
 
 }  // namespace quarn::analysis

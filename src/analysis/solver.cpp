@@ -279,6 +279,53 @@ void updateTipShear(AnalysisModel& model) {
   pm.vTip = yTip < 0.0 ? -V : V;
 }
 
+HeadStiffness headStiffnessOfSolution(const PileModel& pm) {
+  const double E = pm.node[2].EI;  // E_top, also the stiffness of the imaginary node 0
+  const double h = pm.h;
+  const double h2 = h * h;
+  const double s = 2.0 - pm.head.Q * h2 / E;
+  const auto& a = pm.recursion.a;
+  const auto& b = pm.recursion.b;
+  // The head shear and the generalised moment of head deflections y(1) and
+  // slope S, the nodes below following their recursions without loads.
+  auto forces = [&](double y1, double slope, double& shear, double& moment) {
+    const double y2 = (a[2] * y1 + b[2] * 2.0 * h * slope) / (1.0 + b[2]);
+    const double y0 = y2 - 2.0 * h * slope;
+    const double yMinus1 = (a[1] * y0 - y1) / b[1];
+    const double y3 = a[3] * y2 - b[3] * y1;
+    shear = E * (y3 - s * y2 + s * y0 - yMinus1) / (2.0 * h2 * h);
+    moment = -E * (y2 - 2.0 * y1 + y0) / h2;
+  };
+  HeadStiffness k;
+  forces(1.0, 0.0, k.shearPerDeflection, k.momentPerDeflection);
+  forces(0.0, 1.0, k.shearPerSlope, k.momentPerSlope);
+  return k;
+}
+
+bool solutionIsStable(const PileModel& pm) {
+  if (!(pm.head.Q > 0.0)) return true;
+  for (int m = 1; m <= pm.N; ++m) {
+    if (!(pm.recursion.D[m] > 0.0)) return false;
+  }
+  const HeadStiffness k = headStiffnessOfSolution(pm);
+  const double kyy = k.shearPerDeflection;
+  const double kss = k.momentPerSlope;
+  const double kys = k.shearPerSlope * k.momentPerDeflection;
+  switch (pm.head.loadType) {
+    case HeadLoadType::kShearMoment:
+      return kyy > 0.0 && kyy * kss - kys > 0.0;
+    case HeadLoadType::kShearSlope:
+      return kyy > 0.0;
+    case HeadLoadType::kShearRotationalStiffness:
+      return kyy > 0.0 && kyy * (kss + pm.head.Ktheta) - kys > 0.0;
+    case HeadLoadType::kDeflectionMoment:
+      return kss > 0.0;
+    case HeadLoadType::kDeflectionSlope:
+      return true;
+  }
+  return true;
+}
+
 void Solve_Head_Equations(engine::RunContext& ctx, int n) {
   const int column = eliminateHeadSystem(ctx.model.pileModel, n);
   if (column != 0) stopOnSmallPivot(ctx, column);

@@ -38,6 +38,30 @@ bool Solve_Pile_Deflections(engine::RunContext& ctx, int iteration,
 // the previous solution (0 when tip shear is not used); stored in vTip.
 void updateTipShear(AnalysisModel& model);
 
+// The stiffness that the pile with its soil offers at its head, from the
+// recursions of the last solution (loads left out): the generalised forces
+// (head shear, and the moment -EI y'' that does work on the head slope) per
+// unit head deflection and per unit head slope. Symmetric but for the
+// rounding of the difference formulas.
+struct HeadStiffness {
+  double shearPerDeflection = 0.0;
+  double shearPerSlope = 0.0;
+  double momentPerDeflection = 0.0;
+  double momentPerSlope = 0.0;
+};
+HeadStiffness headStiffnessOfSolution(const PileModel& pm);
+
+// True when the pile and its soil, under the axial thrust of the last
+// solution, still resist every displacement that the head condition leaves
+// free: every pivot D(m) of the elimination from the tip is positive (each
+// lower part of the pile, held at its top, is stable) and the head stiffness
+// is positive definite on the free head displacements (deflection and slope
+// for a shear and a moment, deflection for a shear and a slope, with the
+// rotational restraint added for load type 3, slope for load type 4). Only a
+// compressive thrust can make a system of positive springs lose it, so
+// without one the system counts as stable.
+bool solutionIsStable(const PileModel& pm);
+
 // Gaussian elimination without row exchanges of the n x n head system
 // F YG = G (n = 5, or 4 for load type 4) held in the pile model. A pivot
 // below kSmallPivot in magnitude writes the runtime error 11 block and stops

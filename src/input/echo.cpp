@@ -220,6 +220,10 @@ void checkAfterEcho(RunContext& ctx) {
                       {output::formatScientific(bottom, 12, 4),
                        output::formatScientific(model.pile.length, 12, 4)});
     }
+    case EchoError::kGroundBelowTip:
+      stopOnEchoError(ctx, *soil,
+                      {output::formatScientific(ground, 12, 4),
+                       output::formatScientific(model.pile.length, 12, 4)});
     case EchoError::kUnitWeightBelowGround:
     case EchoError::kSoilBelowPileTop:
       stopOnEchoError(

@@ -10,7 +10,7 @@ namespace {
 using engine::ErrorFamily;
 using engine::kToReportAndMessages;
 
-constexpr std::array<engine::MessageBlock, 10> kMessages = {{
+constexpr std::array<engine::MessageBlock, 11> kMessages = {{
     {ErrorFamily::kInput,
      17,
      "INP00017",
@@ -71,6 +71,18 @@ constexpr std::array<engine::MessageBlock, 10> kMessages = {{
         "Solution:  Correct the input data so that the first depth for \n"
         "          the p-multiplier data is the same as the elevation as the \n"
         "          ground surface.\n"}}}},
+    {ErrorFamily::kInput,
+     22,
+     "INP00022",
+     2,
+     {{{kToReportAndMessages,
+        "**** Input Data Error No. 22 ****\n"
+        "\n"
+        "Problem:  The ground surface is located at {1} below the top of the pile,\n"
+        "          at or below the tip of the pile at {2}.\n"
+        "          No part of the pile is embedded in the soil.\n"
+        "Solution: Correct the depth of the ground surface (the top of the first soil layer)\n"
+        "          or the length of the pile.\n"}}}},
     {ErrorFamily::kInput,
      27,
      "INP00027",
@@ -141,8 +153,8 @@ constexpr std::array<engine::MessageBlock, 10> kMessages = {{
 constexpr bool everyErrorHasItsBlock() {
   using enum EchoError;
   for (EchoError id : {kPropertyStations, kSoilAboveTip, kUnitWeightBelowGround, kSoilBelowPileTop,
-                       kMultiplierAboveGround, kZeroWidth, kCycles, kPyDepthAboveGround,
-                       kPyDepthBelowTip, kTipShearCurve}) {
+                       kMultiplierAboveGround, kGroundBelowTip, kZeroWidth, kCycles,
+                       kPyDepthAboveGround, kPyDepthBelowTip, kTipShearCurve}) {
     if (engine::findMessageBlock(kMessages, static_cast<int>(id)).family != ErrorFamily::kInput) {
       return false;
     }
@@ -184,6 +196,7 @@ std::optional<EchoError> checkSoilProfile(const AnalysisModel& model) {
   const double bottom = layers >= 1 ? soil.layers[static_cast<std::size_t>(layers)].bottom : 0.0;
   if (model.pile.length > bottom) return EchoError::kSoilAboveTip;
   const double ground = model.pile.groundSurfaceDepth;
+  if (ground >= model.pile.length) return EchoError::kGroundBelowTip;
   const double first = soil.layers[1].top;
   if (first > ground) return EchoError::kUnitWeightBelowGround;
   if (first < ground) return EchoError::kSoilBelowPileTop;

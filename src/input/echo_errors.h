@@ -18,6 +18,7 @@ enum class EchoError {
   kUnitWeightBelowGround = 19,  // {1} first depth, {2} ground depth (F12.4)
   kSoilBelowPileTop = 20,       // {1} first depth, {2} ground depth (F12.4)
   kMultiplierAboveGround = 21,  // {1} first p-multiplier depth, {2} ground depth (ES12.4)
+  kGroundBelowTip = 22,         // {1} ground depth, {2} pile length (ES12.4)
   kZeroWidth = 27,
   kCycles = 28,  // {1} the number of cycles (I0)
   kPyDepthAboveGround = 29,
@@ -41,7 +42,8 @@ std::optional<EchoError> checkPropertyStations(const AnalysisModel& model);
 
 // The soil profile against the pile, skipped in a bending-stiffness-only
 // analysis: the lowest layer must reach the pile tip (a profile without
-// layers reaches nowhere), the unit weight and soil profiles must start at
+// layers reaches nowhere), the ground surface must lie above the tip (a pile
+// wholly above the ground has no soil to rest on), the unit weight and soil profiles must start at
 // the ground surface, and p-multipliers must not start above it.
 std::optional<EchoError> checkSoilProfile(const AnalysisModel& model);
 

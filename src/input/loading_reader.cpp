@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "engine/messages.h"
+#include "input/echo_blocks.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
+#include "input/value_errors.h"
 
 namespace quarn::input {
 
@@ -77,6 +79,15 @@ void readLoading(RunContext& ctx) {
     const std::optional<HeadLoadType> loadType = headLoadTypeFromCode(loadTypeCode);
     if (loadType) {
       load.loadType = *loadType;
+      // A restraint that pushes the head further round its rotation is no
+      // restraint; zero is a free head.
+      if (casesAnalysed && load.loadType == HeadLoadType::kShearRotationalStiffness &&
+          load.condition2 < 0.0) {
+        stopOnValueError(ctx, ValueError::kRotationalRestraint,
+                         {std::to_string(i),
+                          valueText(load.condition2,
+                                    echo::inputUnits(model.options.IUNITS).moment + "/radian")});
+      }
     } else if (casesAnalysed) {
       stopOnReaderError(ctx, ReaderError::kHeadLoadType, {i, loadTypeCode});
     } else {

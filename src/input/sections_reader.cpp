@@ -1,13 +1,16 @@
 #include "input/sections_reader.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/messages.h"
+#include "input/echo_blocks.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
 #include "input/section_stations.h"
 #include "input/strand_table.h"
+#include "input/value_errors.h"
 
 namespace quarn::input {
 
@@ -24,6 +27,81 @@ constexpr int kOutOfOrderError = engine::kInputErrorBase + 95;
   ctx.report.endLine();
   ctx.report.line(text);
   engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
+}
+
+// ------------------------------------------------------ values that must be positive
+
+// The units of what a section holds, as entered; `scale` takes a stored
+// dimension back to the entered one (SI dimensions are entered in mm).
+struct EnteredUnits {
+  echo::InputUnits units;
+  double scale;
+  double quarticScale;
+};
+
+EnteredUnits enteredUnits(const AnalysisModel& model) {
+  const bool si = isSi(model);
+  return {echo::inputUnits(model.options.IUNITS), si ? kMillimetresPerMetre : 1.0,
+          si ? kQuarticMillimetresPerQuarticMetre : 1.0};
+}
+
+std::string sectionName(int sectionNumber) {
+  return "pile section " + std::to_string(sectionNumber);
+}
+
+// Stops on a value that must be greater than zero and is not; `shown` is
+// the value as entered with its unit.
+void requirePositive(RunContext& ctx, int sectionNumber, double value, std::string_view field,
+                     double entered, std::string_view unit) {
+  if (value > 0.0) return;
+  stopOnValueError(ctx, ValueError::kNotPositive,
+                   {field, sectionName(sectionNumber), valueText(entered, unit)});
+}
+
+void requirePositiveStress(RunContext& ctx, int sectionNumber, double value,
+                           std::string_view field) {
+  requirePositive(ctx, sectionNumber, value, field, value, enteredUnits(ctx.model).units.stress);
+}
+
+void requirePositiveDimension(RunContext& ctx, int sectionNumber, double value,
+                              std::string_view field) {
+  const EnteredUnits u = enteredUnits(ctx.model);
+  requirePositive(ctx, sectionNumber, value, field, value * u.scale, u.units.dimension);
+}
+
+// The values of a section's dimension lines that the section mechanics
+// divide by or take roots of. A diameter of zero or less is left to the
+// input echo (input error 27), which checks the widths of every section
+// together.
+void checkDimensions(RunContext& ctx, int sectionNumber, const PileSection& s) {
+  const EnteredUnits u = enteredUnits(ctx.model);
+  if (!(s.length > 0.0)) {
+    stopOnValueError(ctx, ValueError::kSectionLength,
+                     {std::to_string(sectionNumber), valueText(s.length, u.units.depth)});
+  }
+  switch (s.type) {
+    case SectionType::SteelPipe:
+    case SectionType::CasedShaft:
+    case SectionType::CasedShaftWithCore:
+      requirePositiveDimension(ctx, sectionNumber, s.wallThickness, "wall thickness");
+      requirePositiveStress(ctx, sectionNumber, s.steelYieldStress, "yield stress of the steel");
+      requirePositiveStress(ctx, sectionNumber, s.steelModulus, "elastic modulus of the steel");
+      break;
+    case SectionType::Elastic:
+    case SectionType::ElasticPlastic: {
+      const ElasticData& e = s.elastic;
+      // A shape code outside the table reads nothing more.
+      if (e.shape < kShapeRectangular || e.shape > kShapeEmbeddedPole) break;
+      requirePositiveStress(ctx, sectionNumber, e.elasticModulus, "elastic modulus");
+      requirePositive(ctx, sectionNumber, e.inertiaTop, "moment of inertia at the top",
+                      e.inertiaTop * u.quarticScale, u.units.inertia);
+      requirePositive(ctx, sectionNumber, e.inertiaBottom, "moment of inertia at the bottom",
+                      e.inertiaBottom * u.quarticScale, u.units.inertia);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 // ---------------------------------------------------------------- concrete
@@ -55,6 +133,8 @@ void readConcreteCurve(RunContext& ctx, int sectionNumber, ConcreteData& concret
 void readConcrete(RunContext& ctx, int sectionNumber, ConcreteData& concrete) {
   ctx.messages.line("Reading concrete property data for Section " + std::to_string(sectionNumber));
   readValue(ctx, concrete.compressiveStrength);
+  requirePositiveStress(ctx, sectionNumber, concrete.compressiveStrength,
+                        "compressive strength of the concrete");
   readValue(ctx, concrete.maxAggregateSize);
   toMetres(ctx.model, concrete.maxAggregateSize);
 
@@ -89,12 +169,21 @@ void checkBarCount(RunContext& ctx, int sectionNumber, long long count) {
   }
 }
 
+// The yield stress and modulus of the bars that the section mechanics work with.
+void checkBarSteel(RunContext& ctx, int sectionNumber, const ReinforcementData& rebar) {
+  requirePositiveStress(ctx, sectionNumber, rebar.yieldStress,
+                        "yield stress of the reinforcing bars");
+  requirePositiveStress(ctx, sectionNumber, rebar.elasticModulus,
+                        "elastic modulus of the reinforcing bars");
+}
+
 void readCircularBars(RunContext& ctx, int sectionNumber, ReinforcementData& rebar) {
   const AnalysisModel& model = ctx.model;
   rebar.arrangement = kBarsCircular;
   rebar.nonUniform = false;
   readValue(ctx, rebar.yieldStress);
   readValue(ctx, rebar.elasticModulus);
+  checkBarSteel(ctx, sectionNumber, rebar);
   readValue(ctx, rebar.groups);
   readValue(ctx, rebar.bundleSize);
   if (rebar.bundleSize < 1 || rebar.bundleSize > 3) {
@@ -111,6 +200,16 @@ void readCircularBars(RunContext& ctx, int sectionNumber, ReinforcementData& reb
   toMetres(model, rebar.cover);
   readValue(ctx, rebar.offset);
   toMetres(model, rebar.offset);
+  // The outer edge of the bars lies at the cover from the edge of the
+  // circle they are laid on; an offset beyond the cover moves bars out.
+  if (std::abs(rebar.offset) > rebar.cover) {
+    const EnteredUnits u = enteredUnits(model);
+    stopOnValueError(ctx, ValueError::kBarOutside,
+                     {"The circle of reinforcing bars", std::to_string(sectionNumber),
+                      "its offset of " + valueText(rebar.offset * u.scale, u.units.dimension) +
+                          " is larger than the concrete cover of " +
+                          valueText(rebar.cover * u.scale, u.units.dimension) + "."});
+  }
   // Every bar has the same size; the positions follow from the circular
   // layout of the section mechanics.
   for (int k = 1; k <= rebar.numberOfBars; ++k) {
@@ -118,12 +217,39 @@ void readCircularBars(RunContext& ctx, int sectionNumber, ReinforcementData& reb
   }
 }
 
-void readNoncircularBars(RunContext& ctx, int sectionNumber, ReinforcementData& rebar) {
+// A bar placed by its coordinates lies wholly inside the concrete: inside the
+// rectangle of a rectangular section (x across the width, y across the
+// depth), otherwise inside the circle of the shaft or of its casing.
+void checkBarPosition(RunContext& ctx, int sectionNumber, const PileSection& section, int k,
+                      const BarPosition& bar) {
+  const double r = bar.diameter / 2.0;
+  const double slack = 1.0e-9 * std::abs(section.diameter);
+  bool inside = false;
+  if (section.type == SectionType::RectangularConcrete) {
+    inside = std::abs(bar.x) + r <= section.diameter / 2.0 + slack &&
+             std::abs(bar.y) + r <= section.sectionDepth / 2.0 + slack;
+  } else {
+    const double concrete = section.diameter - 2.0 * section.wallThickness;
+    inside = std::hypot(bar.x, bar.y) + r <= concrete / 2.0 + slack;
+  }
+  if (inside) return;
+  const EnteredUnits u = enteredUnits(ctx.model);
+  stopOnValueError(
+      ctx, ValueError::kBarOutside,
+      {"Reinforcing bar " + std::to_string(k), std::to_string(sectionNumber),
+       "the bar of " + valueText(bar.diameter * u.scale, u.units.dimension) +
+           " diameter at x = " + valueText(bar.x * u.scale, u.units.dimension) +
+           ", y = " + valueText(bar.y * u.scale, u.units.dimension) + " reaches beyond the edge."});
+}
+
+void readNoncircularBars(RunContext& ctx, int sectionNumber, const PileSection& section,
+                         ReinforcementData& rebar) {
   const AnalysisModel& model = ctx.model;
   rebar.arrangement = kBarsNoncircular;
   rebar.nonUniform = true;
   readValue(ctx, rebar.yieldStress);
   readValue(ctx, rebar.elasticModulus);
+  checkBarSteel(ctx, sectionNumber, rebar);
   int count = 0;
   readValue(ctx, count);
   checkBarCount(ctx, sectionNumber, count);
@@ -136,10 +262,12 @@ void readNoncircularBars(RunContext& ctx, int sectionNumber, ReinforcementData& 
     toSquareMetres(model, bar.area);
     toMetres(model, bar.x);
     toMetres(model, bar.y);
+    checkBarPosition(ctx, sectionNumber, section, k, bar);
   }
 }
 
-void readBars(RunContext& ctx, int sectionNumber, ReinforcementData& rebar) {
+void readBars(RunContext& ctx, int sectionNumber, PileSection& section) {
+  ReinforcementData& rebar = section.rebar;
   ctx.messages.line("Reading rebar property data for Section " + std::to_string(sectionNumber));
   const std::string continuation = readTextLine(ctx);
   if (matchesKeyword(continuation, "No rebar")) {
@@ -160,7 +288,7 @@ void readBars(RunContext& ctx, int sectionNumber, ReinforcementData& rebar) {
   if (matchesKeyword(arrangement, "Rebar in circle")) {
     readCircularBars(ctx, sectionNumber, rebar);
   } else if (matchesKeyword(arrangement, "Rebar in noncircular pattern")) {
-    readNoncircularBars(ctx, sectionNumber, rebar);
+    readNoncircularBars(ctx, sectionNumber, section, rebar);
   } else {
     rebar.arrangement = kBarsUnspecified;
   }
@@ -416,9 +544,10 @@ void readSection(RunContext& ctx, int sectionNumber, PileSection& section, doubl
     // compute its bending stiffness or its width from.
     stopOnReaderError(ctx, ReaderError::kMicropile, {sectionNumber});
   }
+  checkDimensions(ctx, sectionNumber, section);
   const SectionTypeInfo& info = sectionTypeInfo(section.type);
   if (info.concrete) readConcrete(ctx, sectionNumber, section.concrete);
-  if (info.bars) readBars(ctx, sectionNumber, section.rebar);
+  if (info.bars) readBars(ctx, sectionNumber, section);
   if (info.strands) readStrands(ctx, sectionNumber, section.prestress);
 
   section.topDepth = runningLength;

@@ -4,9 +4,11 @@
 #include <variant>
 
 #include "engine/model.h"
+#include "input/echo_blocks.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
+#include "input/value_errors.h"
 
 namespace quarn::input {
 
@@ -91,6 +93,38 @@ void readPropertyLine(RunContext& ctx, const PropertyLayout& layout, SoilLayer& 
   }
 }
 
+// Deflections of a user p-y curve start at zero or above and never decrease
+// (two equal ones make a vertical step of the curve).
+void checkUserCurve(RunContext& ctx, int layerNumber, const UserPyCurve& curve, int side) {
+  for (int j = 1; j <= curve.points; ++j) {
+    const double y = curve.y[static_cast<std::size_t>(j)];
+    const double before = j == 1 ? 0.0 : curve.y[static_cast<std::size_t>(j - 1)];
+    if (y >= before) continue;
+    const echo::InputUnits units = echo::inputUnits(ctx.model.options.IUNITS);
+    stopOnValueError(ctx, ValueError::kUserPyDeflection,
+                     {std::to_string(j), side == 0 ? "top" : "bottom", std::to_string(layerNumber),
+                      valueText(y, units.deflection)});
+  }
+}
+
+// A layer has thickness: its bottom lies below its top, which for a layer
+// below the first is the bottom of the layer above. An effective unit
+// weight is zero or positive.
+void checkLayer(RunContext& ctx, int layerNumber, const SoilLayer& layer, double top) {
+  const echo::InputUnits units = echo::inputUnits(ctx.model.options.IUNITS);
+  if (!(layer.bottom > top)) {
+    stopOnValueError(ctx, ValueError::kLayerThickness,
+                     {std::to_string(layerNumber), valueText(top, units.depth),
+                      valueText(layer.bottom, units.depth)});
+  }
+  for (double gamma : layer.unitWeight) {
+    if (gamma < 0.0) {
+      stopOnValueError(ctx, ValueError::kUnitWeight,
+                       {std::to_string(layerNumber), valueText(gamma, units.unitWeight)});
+    }
+  }
+}
+
 void readUserCurve(RunContext& ctx, int layerNumber, SoilLayer& layer, int side) {
   UserPyCurve& curve = layer.userCurves[static_cast<std::size_t>(side)];
   int points = 0;
@@ -101,6 +135,7 @@ void readUserCurve(RunContext& ctx, int layerNumber, SoilLayer& layer, int side)
   curve.points = points;
   curve.depth = side == 0 ? layer.top : layer.bottom;
   for (int j = 1; j <= points; ++j) readList(ctx, {&curve.y[j], &curve.p[j]});
+  checkUserCurve(ctx, layerNumber, curve, side);
 }
 
 }  // namespace
@@ -143,6 +178,7 @@ void readSoilLayers(RunContext& ctx) {
     } else {
       continue;  // an "Undefined" code: no property lines, and the layer is not counted
     }
+    checkLayer(ctx, counted + 1, layer, counted == 0 ? layer.top : soil.layers[counted].bottom);
     soil.layers[++counted] = layer;
     soil.numberOfLayers = counted;
   }

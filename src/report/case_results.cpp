@@ -1,8 +1,10 @@
 #include "report/case_results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "analysis/load_cases.h"
 #include "engine/messages.h"
 #include "output/format.h"
 #include "output/plot_records.h"
@@ -177,6 +179,29 @@ void writeOutputSummary(engine::Channel& out, const CaseResponse& r, bool si) {
   out.endLine();
 }
 
+std::string trimmedScientific(double value) {
+  const std::string text = output::formatScientific(value, 12, 4);
+  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+// The warning beside the results of a case whose head passed the maximum
+// allowable deflection (the warning summary repeats it for the run).
+void writeDeflectionWarning(engine::Channel& out, const AnalysisModel& model, int L,
+                            double headDeflection) {
+  std::string unit = model.labels.length;
+  unit.erase(unit.find_last_not_of(' ') + 1);
+  out.endLine();
+  out.line("**** Warning - Pile-head Deflection Above the Allowable Deflection ****");
+  out.endLine();
+  out.line("The pile-head deflection of load case " + std::to_string(L) + " is " +
+           trimmedScientific(headDeflection) + " " + unit + ",");
+  out.line("larger than the maximum allowable deflection of " +
+           trimmedScientific(model.options.maxAllowableDeflection) + " " + unit + ".");
+  out.line("The iteration converged, but these results do not describe a pile that the");
+  out.line("soil holds: check the loads and the soil and pile properties.");
+  out.endLine();
+}
+
 }  // namespace
 
 void Write_Case_Results(engine::RunContext& ctx, const CaseResponse& r) {
@@ -221,6 +246,9 @@ void Write_Case_Results(engine::RunContext& ctx, const CaseResponse& r) {
   writeEquilibriumVerdict(ctx, r.equilibrium);
 
   if (full && isLinearUnits(options.IUNITS)) writeOutputSummary(out, r, si);
+  if (analysis::exceedsAllowableDeflection(model, L, r.headDeflection())) {
+    writeDeflectionWarning(out, model, L, r.headDeflection());
+  }
 }
 
 }  // namespace quarn::report

@@ -353,6 +353,16 @@ constexpr std::array<std::string_view, 7> kStiffnessNotComputed = {
     "obtain K22, K23, K32 and K33.",
     ""};
 
+// A converged case whose pile head passed the maximum allowable deflection.
+constexpr std::array<std::string_view, 7> kDeflectionAboveLimit = {
+    "**** Warning - Pile-head Deflection Above the Allowable Deflection ****",
+    "",
+    "The computed pile-head deflection of one or more load cases is larger than the",
+    "maximum allowable deflection of the input. The iteration of these cases converged,",
+    "but their results do not describe a pile that the soil holds: check the loads",
+    "and the soil and pile properties.",
+    ""};
+
 constexpr auto kWarningTexts = std::to_array<WarningText>({
     {305, kTooManyCurvePoints},
     {307, kUserEiMoments},
@@ -390,6 +400,7 @@ constexpr auto kWarningTexts = std::to_array<WarningText>({
     {3121, kCoverSmall},
     {3122, kCoverLarge},
     {560, kStiffnessNotComputed},
+    {570, kDeflectionAboveLimit},
 });
 
 }  // namespace

@@ -415,3 +415,51 @@ TEST(NodeResponse, StressAndMaximaPerSection) {
 
 }  // namespace
 }  // namespace quarn::analysis
+
+namespace quarn::analysis {
+namespace {
+
+// The head stiffness of a long pile on a Winkler foundation of modulus k
+// without thrust, against Hetenyi's semi-infinite beam: with lambda =
+// (k / 4EI)^(1/4), a head deflection alone needs a shear k / lambda, a head
+// slope alone a moment 2 lambda EI, and the coupling terms are 2 lambda^2 EI.
+TEST(Stability, HeadStiffnessOfALongPileMatchesTheSemiInfiniteBeam) {
+  const ElasticPile pile{.length = 1600.0, .increments = 500, .EI = 1.0e10, .Es = 1000.0};
+  auto ctx = makeElasticPile(pile, shearAndMoment(10000.0, 0.0));
+  Solve_Pile_Deflections(*ctx, 1);
+  const double lambda = std::pow(pile.Es / (4.0 * pile.EI), 0.25);
+  const HeadStiffness k = headStiffnessOfSolution(ctx->model.pileModel);
+  EXPECT_NEAR(k.shearPerDeflection, pile.Es / lambda, 0.005 * pile.Es / lambda);
+  EXPECT_NEAR(k.momentPerSlope, 2.0 * lambda * pile.EI, 0.005 * 2.0 * lambda * pile.EI);
+  const double coupling = 2.0 * lambda * lambda * pile.EI;
+  EXPECT_NEAR(k.shearPerSlope, coupling, 0.005 * coupling);
+  EXPECT_NEAR(k.momentPerDeflection, coupling, 0.005 * coupling);
+}
+
+// The free end of a long pile on a Winkler foundation buckles at sqrt(k EI)
+// (half the load of the infinite beam): a free head, a head with no
+// rotational restraint and the free tip under any head condition lose their
+// stability there. Without thrust, or in tension, every system is stable.
+TEST(Stability, ALongPileOnAWinklerFoundationBucklesAtItsFreeEndLoad) {
+  const ElasticPile pile{.length = 1600.0, .increments = 500, .EI = 1.0e10, .Es = 1000.0};
+  const double critical = std::sqrt(pile.Es * pile.EI);
+  for (HeadLoadType type : {HeadLoadType::kShearMoment, HeadLoadType::kShearSlope,
+                            HeadLoadType::kShearRotationalStiffness,
+                            HeadLoadType::kDeflectionMoment, HeadLoadType::kDeflectionSlope}) {
+    SCOPED_TRACE(headLoadTypeCode(type));
+    for (double ratio : {-1.0, 0.0, 0.9, 1.1}) {
+      SCOPED_TRACE(ratio);
+      HeadCondition head;
+      head.loadType = type;
+      head.Pt = 10000.0;
+      head.Yt = 0.1;
+      head.Q = ratio * critical;
+      auto ctx = makeElasticPile(pile, head);
+      ASSERT_TRUE(Solve_Pile_Deflections(*ctx, 1, OnSmallPivot::kReport));
+      EXPECT_EQ(solutionIsStable(ctx->model.pileModel), ratio < 1.0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quarn::analysis

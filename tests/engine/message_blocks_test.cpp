@@ -14,6 +14,7 @@
 #include "analysis/analysis_errors.h"
 #include "input/echo_errors.h"
 #include "input/reader_errors.h"
+#include "input/value_errors.h"
 
 namespace quarn::engine {
 namespace {
@@ -27,7 +28,8 @@ std::vector<Table> allTables() {
   return {{"run frame", runMessageBlocks()},
           {"pile response analysis", analysis::analysisMessageBlocks()},
           {"section readers", input::readerErrorMessages()},
-          {"input echo", input::echoErrorMessages()}};
+          {"input echo", input::echoErrorMessages()},
+          {"input values", input::valueErrorMessages()}};
 }
 
 std::string twoDigits(int n) {
@@ -97,6 +99,18 @@ TEST(MessageBlockTables, EveryBlockIsConsistent) {
         const std::string after = everything.substr(at + word.size());
         EXPECT_EQ(after.substr(0, after.find(' ')), std::to_string(block.number));
       }
+    }
+  }
+}
+
+TEST(MessageBlockTables, NoErrorNumberHasTwoBlocks) {
+  // One number, one meaning: an input or runtime error is written by one
+  // table only.
+  std::set<std::pair<ErrorFamily, int>> seen;
+  for (const Table& table : allTables()) {
+    for (const MessageBlock& block : table.blocks) {
+      EXPECT_TRUE(seen.insert({block.family, block.number}).second)
+          << table.name << " reuses error " << errorCodeOf(block);
     }
   }
 }

@@ -362,13 +362,13 @@ TEST(EchoChecks, CheckFunctions) {
 }
 
 TEST(EchoChecks, EveryBlockIsInTheTableWithItsNumber) {
-  for (int n : {17, 18, 19, 20, 21, 27, 28, 29, 30, 50}) {
+  for (int n : {17, 18, 19, 20, 21, 22, 27, 28, 29, 30, 50}) {
     const engine::MessageBlock& block = echoErrorMessage(static_cast<EchoError>(n));
     EXPECT_EQ(block.number, n);
     EXPECT_EQ(engine::errorCodeOf(block), 100 + n);
     EXPECT_EQ(block.codeText, "INP000" + std::to_string(n));
   }
-  EXPECT_EQ(echoErrorMessages().size(), 10u);
+  EXPECT_EQ(echoErrorMessages().size(), 11u);
 }
 
 // ---- what the echo changes and leaves out -------------------------------------------

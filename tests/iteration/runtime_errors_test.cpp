@@ -107,13 +107,14 @@ TEST(ExcessDeflection, StopsAtIterationElevenWithItsBlocks) {
 
 TEST(ExcessDeflection, ACaseConvergedWithinTenIterationsIsNeverTested) {
   // The linear case converges at iteration 6 with a head deflection of about
-  // 7.5e-7 in, far beyond an allowable deflection of 1e-8 in.
+  // 7.5e-7 in, far beyond an allowable deflection of 1e-8 in: no runtime
+  // error 9, but the warning that the head passed the limit.
   PileRun run;
   run.maxDeflection = 1.0e-8;
   run.layers = {clayLayer(400.0, 1200.0)};
   run.loads = {{1, 2.0, 0.0, 0.0}};
   const auto outcome = runPile(run);
-  EXPECT_EQ(outcome.code, 0) << outcome.report;
+  EXPECT_EQ(outcome.code, -570) << outcome.report;
   const double head = valueAfter(outcome.report, "Pile-head deflection             = ");
   EXPECT_GT(head, 1.0e-8);
   EXPECT_EQ(outcome.report.find("Runtime Error No. 9"), std::string::npos);

@@ -215,7 +215,8 @@ TEST(LengthStudy, FullLengthBeyondTheAllowedDeflectionGivesNoPoint) {
   run.layers = {elasticSubgrade(0.0, 70.0, 100.0)};
   run.loads = {{1, 10000.0, 0.0, 0.0, true}};
   const auto outcome = runPile(run);
-  ASSERT_EQ(outcome.code, 0) << outcome.report;
+  // The case itself converged beyond the limit: the run ends with its warning.
+  ASSERT_EQ(outcome.code, -570) << outcome.report;
   EXPECT_NE(outcome.report.find("\n\nNo computations for top deflection vs. pile length were "
                                 "successful for this load case.\n\n"
                                 "Results of last two iterations:\n\n"),
