@@ -85,97 +85,162 @@ class Table:
 
 @dataclass
 class Message:
-    """A warning or an error of the engine: its number and its text."""
+    """A warning or an error of the engine.
+
+    ``number`` is the engine's number (warning 3091, input error 18, runtime
+    error 40), ``code`` the value the run returns for it (-3091, 118, 240),
+    ``count`` how often a warning occurred, ``text`` the block the report prints."""
 
     number: int
+    code: int
     text: str
+    count: int = 1
 
     def __str__(self) -> str:
-        return f"{self.number}: {self.text}"
+        return self.text.strip() or str(self.code)
 
 
 @dataclass
 class LoadCase:
-    """The response of the pile to one load case (or LRFD load combination)."""
+    """The response of the pile to one load case (or LRFD load combination).
+
+    ``nodes`` holds every node, head to tip: depth, deflection, moment, shear,
+    slope, stress, bending_stiffness, soil_reaction, soil_modulus (the secant
+    modulus of the final p-y spring), spring (Es*h), distributed_load, section
+    and layer. ``head`` holds the computed head values (deflection, slope,
+    shear, moment, axial), ``maxima`` the largest moment and shear (signed) and
+    their depths."""
 
     number: int
     name: str
-    nodes: Table
+    lrfd: bool
+    load_type: int
+    load_type_text: str
+    condition1: float
+    condition2: float
     head: Dict[str, float]
+    nodes: Table
     maxima: Dict[str, float]
+    section_maxima: Table
     iterations: int
     converged: bool
-    units: Dict[str, str] = field(default_factory=dict)
-    springs: Optional[Table] = None
+    zero_deflection_points: int
+
+    @property
+    def label(self) -> str:
+        return f"{self.number}: {self.name}" if self.name else f"Load case {self.number}"
 
 
 @dataclass
 class MomentCurvature:
-    """The moment-curvature table of one pile section under one axial thrust."""
+    """The moment-curvature table (curvature, moment, bending_stiffness) of one
+    pile section under one axial thrust, with its nominal moment capacity Mn."""
 
     section: int
-    thrust: float
+    axial_thrust: float
+    nominal_moment: float
+    nominal_moment_strain: float
     table: Table
-    nominal_moment: Optional[float]
-    units: Dict[str, str] = field(default_factory=dict)
+    flags: List[str]
 
 
 @dataclass
 class PyCurve:
-    """A p-y curve printed at a requested depth."""
+    """A p-y curve printed at a requested depth (columns y and p)."""
 
     depth: float
     layer: int
     criterion: str
     table: Table
-    units: Dict[str, str] = field(default_factory=dict)
+
+
+@dataclass
+class HeadStiffness:
+    """The pile-head stiffness terms K22, K23, K32, K33 at ten load levels."""
+
+    status: str
+    thrust: float
+    table: Table
 
 
 @dataclass
 class LengthStudy:
-    """Pile-head deflection against pile length for one load case."""
+    """Pile-head deflection (and moment, shear) against pile length for one load case."""
 
-    case: int
+    load_case: int
     table: Table
 
 
 @dataclass
 class SoilLayer:
-    number: int
+    layer: int
     criterion: str
+    criterion_code: int
     top: float
     bottom: float
 
 
 @dataclass
 class Result:
-    """What one analysis gives: tables per load case, the summary, section
-    curves, p-y curves, pile-head stiffness and length study when asked for,
-    warnings, and the units of every quantity."""
+    """What one analysis gives: tables per load case, the summary, the section
+    curves, the p-y curves, the pile-head stiffness and the length study when
+    asked for, the warnings, and the unit of every quantity (``units``)."""
 
+    return_code: int
+    outcome_text: str
+    version: str
     title: List[str]
-    unit_system: str
     units: Dict[str, str]
+    lrfd: bool
+    bending_stiffness_only: bool
     cases: List[LoadCase]
     summary: Table
+    lrfd_performance: Optional[Table]
     moment_curvature: List[MomentCurvature]
+    soil_layers: List[SoilLayer]
     py_curves: List[PyCurve]
-    head_stiffness: Optional[Table]
+    head_stiffness: Optional[HeadStiffness]
     length_studies: List[LengthStudy]
     warnings: List[Message]
-    return_code: int
-    pile_length: Optional[float] = None
-    ground_surface: Optional[float] = None
-    layers: List[SoilLayer] = field(default_factory=list)
-    section_bottoms: List[float] = field(default_factory=list)
+    errors: List[Message]
+    report_text: str = ""
+    plot_text: str = ""
+    message_text: str = ""
     source: str = ""
 
     @property
-    def lrfd(self) -> bool:
-        return any(case.name for case in self.cases)
+    def ok(self) -> bool:
+        return self.return_code <= 0
+
+    @property
+    def unit_system(self) -> str:
+        return self.units.get("name", "")
+
+    @property
+    def ground_surface(self) -> Optional[float]:
+        """Depth of the ground surface below the pile head (node depth units)."""
+        return self.soil_layers[0].top if self.soil_layers else None
+
+    @property
+    def pile_length(self) -> Optional[float]:
+        """Pile length in node depth units (the depth of the tip node)."""
+        return float(self.cases[0].nodes.depth[-1]) if self.cases else None
+
+    def section_boundaries(self) -> List[float]:
+        """Depths (node depth units) where one pile section ends and the next begins."""
+        if not self.cases:
+            return []
+        nodes = self.cases[0].nodes
+        change = np.nonzero(np.diff(nodes.section) != 0)[0]
+        return [0.5 * (nodes.depth[i] + nodes.depth[i + 1]) for i in change]
 
     def case(self, number: int) -> LoadCase:
         for case in self.cases:
             if case.number == number:
                 return case
         raise KeyError(f"no load case {number}")
+
+    def save_report(self, path: str) -> None:
+        """Write the fixed-format report of the run to `path`."""
+        with open(path, "w", encoding="latin-1", newline="") as out:
+            out.write(self.report_text)

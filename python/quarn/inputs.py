@@ -164,6 +164,17 @@ class InputText:
                 return words[1] if len(words) > 1 else ""
         raise InputError(f"the OPTIONS section has no {name} line")
 
+    def set_option(self, name: str, value: str) -> None:
+        """Set a yes/no or word option of the OPTIONS section, e.g.
+        set_option("ComputeKmatrix", "YES")."""
+        section = self._section("OPTIONS")
+        for index in range(section.start, section.end):
+            words = self.lines[index].split()
+            if words and words[0] == name and len(words) == 2:
+                self.lines[index] = f"{name} {value}"
+                return
+        raise InputError(f"the OPTIONS section has no {name} line")
+
     @property
     def units(self) -> str:
         return self.option("Units")
@@ -381,6 +392,18 @@ class InputText:
         self.lines[index] = " ".join(items)
 
     # --- loads -------------------------------------------------------------
+
+    def request_length_study(self, cases: Sequence[int] = (1,)) -> None:
+        """Ask for the pile-head deflection against pile length of the load cases `cases`."""
+        section = self._section("LOADING")
+        count = int(_number(_items(self.lines[section.start])[0]))
+        for number in cases:
+            if not 1 <= number <= count:
+                raise InputError(f"the LOADING section has {count} load cases, not a case {number}")
+            index = section.start + number
+            items = _items(self.lines[index])
+            items[5] = "0"
+            self.lines[index] = " ".join(items)
 
     def set_head_load(self, shear: Optional[float] = None, moment: Optional[float] = None,
                       axial: Optional[float] = None, cases: Optional[Sequence[int]] = None,
