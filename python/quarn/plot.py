@@ -21,7 +21,8 @@ from typing import Iterable, List, Optional, Sequence, Tuple
 import numpy as np
 from matplotlib.backends.backend_agg import FigureCanvasAgg
 from matplotlib.figure import Figure
-from matplotlib.ticker import ScalarFormatter
+from matplotlib.layout_engine import ConstrainedLayoutEngine
+from matplotlib.ticker import FuncFormatter, ScalarFormatter
 
 from ._tables import Result
 
@@ -30,16 +31,39 @@ _LAYER = "#7f7f7f"
 _SECTION = "#9467bd"
 
 
-def _figure(width: float, height: float) -> Figure:
-    fig = Figure(figsize=(width, height), layout="constrained")
+def _figure(width: float, height: float, legend_rows: int = 0) -> Figure:
+    """A figure laid out by constrained layout, with room at the bottom for a
+    figure legend of `legend_rows` rows."""
+    fig = Figure(figsize=(width, height))
     FigureCanvasAgg(fig)
+    bottom = (0.28 * legend_rows + 0.08) / height if legend_rows else 0.0
+    fig.set_layout_engine(ConstrainedLayoutEngine(rect=(0.0, bottom, 1.0, 1.0 - bottom)))
     return fig
 
 
-def _formatter() -> ScalarFormatter:
-    formatter = ScalarFormatter(useMathText=True)
-    formatter.set_powerlimits((-3, 4))
-    return formatter
+def _figure_legend(fig: Figure, handles, labels, columns: int) -> None:
+    fig.legend(handles, labels, loc="lower center", ncol=columns, fontsize=8, frameon=False)
+
+
+def _label(ax, which: str, text: str, unit: str, *values) -> None:
+    """Label an axis with its quantity and unit. Large or small numbers get a
+    power of ten (a multiple of three) in the label, "Bending moment M
+    (10^6 in-lbs)", so that the ticks read 0, 1, 2 rather than 2000000; the
+    plotted data stay in the unit of the result."""
+    data = np.concatenate([np.ravel(np.asarray(v, dtype=float)) for v in values]) if values else np.zeros(1)
+    data = data[np.isfinite(data)]
+    largest = float(np.max(np.abs(data))) if data.size else 0.0
+    power = 0
+    if largest >= 1e4 or 0.0 < largest < 1e-2:
+        power = int(np.floor(np.log10(largest) / 3.0)) * 3
+    axis = ax.xaxis if which == "x" else ax.yaxis
+    if power:
+        scale = 10.0 ** power
+        axis.set_major_formatter(FuncFormatter(lambda v, _pos: f"{v / scale:g}"))
+        unit = f"$10^{{{power}}}$ {unit}".strip()
+    else:
+        axis.set_major_formatter(ScalarFormatter(useOffset=False))
+    axis.set_label_text(f"{text} ({unit})" if unit else text)
 
 
 def depth_scale(result: Result) -> Tuple[float, str]:
@@ -69,7 +93,7 @@ def _mark_profile(ax, result: Result, factor: float, label: bool) -> None:
             top = max(layer.top * factor, 0.0)
             if top < length:
                 ax.annotate(f"Layer {layer.layer}: {layer.criterion}", xy=(0.02, top), xycoords=("axes fraction", "data"),
-                            xytext=(0, -3), textcoords="offset points", va="top", fontsize=7, color=_LAYER)
+                            xytext=(0, -3), textcoords="offset points", va="top", fontsize=7.5, color="#555555")
 
 
 def profiles(result: Result, cases: Optional[Sequence[int]] = None) -> Optional[Figure]:
@@ -78,7 +102,9 @@ def profiles(result: Result, cases: Optional[Sequence[int]] = None) -> Optional[
     if not chosen:
         return None
     factor, depth_unit = depth_scale(result)
-    fig = _figure(11.0, 6.2)
+    entries = len(chosen) + 2 + (1 if result.section_boundaries() else 0)
+    columns = min(entries, 4)
+    fig = _figure(11.0, 6.4, legend_rows=(entries + columns - 1) // columns)
     axes = fig.subplots(1, 4, sharey=True)
     quantities = ("deflection", "moment", "shear", "soil_reaction")
     for ax, name in zip(axes, quantities):
@@ -86,12 +112,14 @@ def profiles(result: Result, cases: Optional[Sequence[int]] = None) -> Optional[
             nodes = case.nodes
             ax.plot(nodes[name], nodes.depth * factor, lw=1.5, label=case.label)
         ax.axvline(0.0, color="black", lw=0.6)
-        ax.set_xlabel(chosen[0].nodes.label(name))
-        ax.xaxis.set_major_formatter(_formatter())
+        nodes = chosen[0].nodes
+        _label(ax, "x", nodes.labels[name], nodes.units[name], *[c.nodes[name] for c in chosen])
         ax.grid(True, lw=0.4, alpha=0.5)
         _mark_profile(ax, result, factor, label=(name == "deflection"))
     length = (result.pile_length or 0.0) * factor
-    axes[0].set_ylim(length * 1.02 if length > 0 else 1.0, min(0.0, (result.ground_surface or 0.0) * factor))
+    # A margin above the head and below the tip keeps a ground surface at the head visible.
+    margin = 0.02 * length if length > 0 else 0.1
+    axes[0].set_ylim(length + margin, min(0.0, (result.ground_surface or 0.0) * factor) - margin)
     axes[0].set_ylabel(f"Depth below pile head ({depth_unit})")
     handles, labels = axes[0].get_legend_handles_labels()
     handles += [_line(_GROUND, "-"), _line(_LAYER, "--")]
@@ -99,7 +127,7 @@ def profiles(result: Result, cases: Optional[Sequence[int]] = None) -> Optional[
     if result.section_boundaries():
         handles.append(_line(_SECTION, ":"))
         labels.append("Section boundary")
-    fig.legend(handles, labels, loc="outside lower center", ncol=min(len(labels), 5), fontsize=8, frameon=False)
+    _figure_legend(fig, handles, labels, columns)
     fig.suptitle("Pile response along the pile")
     return fig
 
@@ -127,14 +155,12 @@ def py_curves(result: Result) -> Optional[Figure]:
     for ax, curve in zip(axes, curves):
         table = curve.table
         ax.plot(table.y, table.p, marker="o", ms=2.5, lw=1.4)
-        ax.set_xlabel(table.label("y"))
-        ax.set_ylabel(table.label("p"))
+        _label(ax, "x", table.labels["y"], table.units["y"], table.y)
+        _label(ax, "y", table.labels["p"], table.units["p"], table.p)
         ax.set_title(f"{curve.depth * depth_factor:g} {depth_unit}: layer {curve.layer}, {curve.criterion}",
                      fontsize=9)
         ax.set_xlim(left=0.0)
         ax.set_ylim(bottom=0.0)
-        ax.xaxis.set_major_formatter(_formatter())
-        ax.yaxis.set_major_formatter(_formatter())
         ax.grid(True, lw=0.4, alpha=0.5)
     for ax in axes[len(curves):]:
         ax.set_visible(False)
@@ -148,7 +174,8 @@ def moment_curvature(result: Result) -> Optional[Figure]:
     tables = [m for m in result.moment_curvature if len(m.table) > 0]
     if not tables:
         return None
-    fig = _figure(11.0, 4.8)
+    columns = 3
+    fig = _figure(11.0, 5.0, legend_rows=(len(tables) + 1 + columns - 1) // columns)
     left, right = fig.subplots(1, 2)
     thrust_unit = result.units.get("section_thrust", "")
     moment_unit = tables[0].table.units["moment"]
@@ -165,20 +192,22 @@ def moment_curvature(result: Result) -> Optional[Figure]:
             left.annotate(f"Mn = {mc.nominal_moment:.6g} {moment_unit}", xy=(1.0, mc.nominal_moment),
                           xycoords=("axes fraction", "data"), xytext=(-4, 3), textcoords="offset points",
                           ha="right", va="bottom", fontsize=8, color=color)
-    left.set_xlabel(tables[0].table.label("curvature"))
-    left.set_ylabel(tables[0].table.label("moment"))
-    right.set_xlabel(tables[0].table.label("moment"))
-    right.set_ylabel(tables[0].table.label("bending_stiffness"))
+    first = tables[0].table
+    curvatures = [m.table.curvature for m in tables]
+    moments = [m.table.moment for m in tables]
+    stiffnesses = [m.table.bending_stiffness for m in tables]
+    _label(left, "x", first.labels["curvature"], first.units["curvature"], *curvatures)
+    _label(left, "y", first.labels["moment"], first.units["moment"], *moments)
+    _label(right, "x", first.labels["moment"], first.units["moment"], *moments)
+    _label(right, "y", first.labels["bending_stiffness"], first.units["bending_stiffness"], *stiffnesses)
     for ax in (left, right):
         ax.set_xlim(left=0.0)
         ax.set_ylim(bottom=0.0)
-        ax.xaxis.set_major_formatter(_formatter())
-        ax.yaxis.set_major_formatter(_formatter())
         ax.grid(True, lw=0.4, alpha=0.5)
     handles, labels = left.get_legend_handles_labels()
     handles.append(_line("black", "--"))
     labels.append("Nominal moment capacity Mn")
-    fig.legend(handles, labels, loc="outside lower center", ncol=min(len(labels), 3), fontsize=8, frameon=False)
+    _figure_legend(fig, handles, labels, columns)
     fig.suptitle("Moment-curvature and bending stiffness of the pile sections")
     return fig
 
@@ -195,10 +224,8 @@ def head_stiffness(result: Result) -> Optional[Figure]:
     for ax, (term, load) in zip(axes.ravel(), (("K22", "shear"), ("K23", "moment"), ("K32", "shear"),
                                                ("K33", "moment"))):
         ax.plot(table[load], table[term], marker="o", ms=3, lw=1.4)
-        ax.set_xlabel(f"Pile-head {load} of the load level ({table.units[load]})")
-        ax.set_ylabel(f"{term} ({table.units[term]})")
-        ax.xaxis.set_major_formatter(_formatter())
-        ax.yaxis.set_major_formatter(_formatter())
+        _label(ax, "x", f"Pile-head {load} of the load level", table.units[load], table[load])
+        _label(ax, "y", term, table.units[term], table[term])
         ax.grid(True, lw=0.4, alpha=0.5)
     fig.suptitle(f"Pile-head stiffness terms against load level (axial thrust {stiffness.thrust:g} "
                  f"{result.units.get('force', '')})")
@@ -219,9 +246,9 @@ def length_study(result: Result) -> Optional[Figure]:
                 label=result.case(study.load_case).label if study.load_case <= len(result.cases)
                 else f"Load case {study.load_case}")
     table = studies[0].table
-    ax.set_xlabel(f"Pile length ({table.units['pile_length']})")
-    ax.set_ylabel(f"Pile-head deflection ({table.units['head_deflection']})")
-    ax.yaxis.set_major_formatter(_formatter())
+    _label(ax, "x", "Pile length", table.units["pile_length"], *[s.table.pile_length for s in studies])
+    _label(ax, "y", "Pile-head deflection", table.units["head_deflection"],
+           *[s.table.head_deflection for s in studies])
     ax.grid(True, lw=0.4, alpha=0.5)
     ax.legend(fontsize=8)
     fig.suptitle("Pile-head deflection against pile length")

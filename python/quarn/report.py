@@ -36,15 +36,18 @@ figure svg { max-width: 100%; height: auto; }
 """
 
 
-def _num(value: float, digits: int = 5) -> str:
-    if value is None or (isinstance(value, float) and np.isnan(value)):
+def number(value: float, digits: int = 5) -> str:
+    """A value with `digits` significant digits as a person reads it: 0.080144,
+    2,799,026, 50,000; very small and very large values in powers of ten."""
+    if value is None or np.isnan(value):
         return "&ndash;"
     value = float(value)
     if value == 0.0:
         return "0"
     magnitude = abs(value)
-    if 1e-3 <= magnitude < 1e7:
-        return f"{value:.{digits}g}"
+    if 1e-3 <= magnitude < 1e9:
+        decimals = max(0, digits - 1 - int(np.floor(np.log10(magnitude))))
+        return f"{value:,.{decimals}f}"
     return f"{value:.{digits - 1}e}"
 
 
@@ -79,12 +82,12 @@ def summary_table(result: Result) -> str:
     rows = []
     for case in result.cases:
         first, second = _CONDITIONS.get(case.load_type, ("Condition 1", "Condition 2"))
-        conditions = (f"{first} = {_num(case.condition1)} {_condition_unit(result, case.load_type, 1)}, "
-                      f"{second.lower()} = {_num(case.condition2)} {_condition_unit(result, case.load_type, 2)}")
+        conditions = (f"{first} = {number(case.condition1)} {_condition_unit(result, case.load_type, 1)}, "
+                      f"{second.lower()} = {number(case.condition2)} {_condition_unit(result, case.load_type, 2)}")
         converged = '<span class="ok">yes</span>' if case.converged else '<span class="fail">no</span>'
-        rows.append([html.escape(case.label), conditions, _num(case.head["axial"]), _num(case.head["deflection"]),
-                     _num(case.head["slope"]), _num(case.maxima["moment"]), _num(case.maxima["moment_depth"]),
-                     _num(case.maxima["shear"]), _num(case.maxima["shear_depth"]), str(case.iterations), converged])
+        rows.append([html.escape(case.label), conditions, number(case.head["axial"]), number(case.head["deflection"]),
+                     number(case.head["slope"]), number(case.maxima["moment"]), number(case.maxima["moment_depth"]),
+                     number(case.maxima["shear"]), number(case.maxima["shear_depth"]), str(case.iterations), converged])
     return _table(headers, rows, text_columns=(0, 1))
 
 
@@ -103,8 +106,8 @@ def lrfd_table(result: Result) -> Optional[str]:
                    '<span class="ok">Pass</span>' if table.passes[i] else '<span class="fail">FAIL</span>')
         rows.append([f"{int(table.combination[i])}: {html.escape(str(table.name[i]).strip())}",
                      str(int(table.section[i])), f"{table.flexure_resistance_factor[i]:g}",
-                     "Infinite" if np.isnan(capacity) else _num(capacity), _num(table.max_moment[i]), fraction,
-                     _num(table.max_shear[i]), verdict])
+                     "Infinite" if np.isnan(capacity) else number(capacity), number(table.max_moment[i]), fraction,
+                     number(table.max_shear[i]), verdict])
     return _table(headers, rows, text_columns=(0,))
 
 
@@ -150,6 +153,7 @@ def html_page(result: Result, name: str = "") -> str:
             parts.append(f"<p>Error {error.number} (return code {error.code}):</p>"
                          f"<pre>{html.escape(error.text.strip())}</pre>")
     for heading, fig in plot.figures(result):
+        fig.suptitle("")  # the heading above the figure names it
         parts.append(f"<h2>{html.escape(heading)}</h2><figure>{_svg(fig)}</figure>")
     parts.append("</body></html>")
     return "\n".join(parts)

@@ -52,7 +52,7 @@ def test_profiles_overlay_every_case_depth_downward_with_units(pipe):
         # Ground surface at the pile head, the soft clay layers meeting at 20 ft.
         assert _levels(ax) == [0.0, 20.0]
     top, bottom = axes[0].get_ylim()
-    assert top > 60.0 and bottom == 0.0
+    assert top > 60.0 and bottom < 0.0
 
 
 def test_section_boundaries_and_layers_of_the_cased_shaft(shaft):
@@ -111,10 +111,12 @@ def test_the_page_holds_summary_warnings_and_every_figure_inline(shaft):
     # Nothing to fetch: no scripts, no style sheets, no images by address.
     assert not re.search(r"<script|<link|<img|src=|url\(", page)
     assert "The run gave no warnings." in page
-    # The summary rows: every case's head deflection and maximum moment, as 5 significant digits.
+    # The summary rows: every case's head deflection and maximum moment, to 5 significant digits.
     for case in shaft.cases:
-        assert f"<td>{case.head['deflection']:.5g}</td>" in page
-        assert f"<td>{case.maxima['moment']:.5g}</td>" in page
+        assert f"<td>{report.number(case.head['deflection'])}</td>" in page
+        assert f"<td>{report.number(case.maxima['moment'])}</td>" in page
+    assert report.number(2799026.4) == "2,799,026" and report.number(0.0801441) == "0.080144"
+    assert report.number(-7.954e-4) == "-7.9540e-04"
 
 
 @pytest.mark.parametrize("text_edit, status", [(None, 0), (("Increments 100", "Increments 30"), 1)])
