@@ -1,30 +1,13 @@
 // quarn: the command-line front end. Analyses one input file and writes the
 // report, plot and run-message files beside it (or where the options say).
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include "engine/messages.h"
-#include "run/run.h"
+#include "quarn/quarn.hpp"
 
 namespace {
-
-std::string outcomeInWords(int code) {
-  using namespace quarn::engine;
-  if (code == 0) return "The analysis ended normally.";
-  if (code == kSeveralWarnings) return "The analysis ended normally with several kinds of warnings.";
-  if (code < 0) return "The analysis ended normally with warning " + std::to_string(code) + ".";
-  if (code > kInputErrorBase && code < kRuntimeErrorBase)
-    return "The analysis stopped on input error No. " + std::to_string(code - kInputErrorBase) + ".";
-  if (code > kRuntimeErrorBase && code < 300)
-    return "The analysis stopped on runtime error No. " + std::to_string(code - kRuntimeErrorBase) +
-           ".";
-  if (code == kSoilLookupInternalError)
-    return "The analysis stopped on an internal error of the soil-property lookup.";
-  return "The analysis ended with the unexpected code " + std::to_string(code) + ".";
-}
 
 std::string beside(const std::filesystem::path& input, const char* extension) {
   std::filesystem::path out = input;
@@ -41,7 +24,8 @@ int main(int argc, char** argv) {
       "run messages (.msg) beside it unless other paths are given.\n\n"
       "Example:\n  quarn examples/soft-clay-pipe-pile.qin\n"
       "  quarn pier4.qin --report out/pier4.txt --plot out/pier4.plot --messages out/pier4.log\n\n"
-      "Exit status: 0 normal end (warnings included), 1 the run stopped on an error, 2 usage error."};
+      "Exit status: 0 normal end (warnings included), 1 the run stopped on an error, 2 usage "
+      "error."};
   std::string input, report, plot, messages;
   bool quiet = false;
   app.add_option("INPUT", input, "Input data file (first line QUARNX6)")->required();
@@ -56,23 +40,23 @@ int main(int argc, char** argv) {
     return status == 0 ? 0 : 2;
   }
 
-  quarn::RunFiles files;
-  files.inputPath = input;
-  files.reportPath = report.empty() ? beside(input, ".rpt") : report;
-  files.plotPath = plot.empty() ? beside(input, ".plt") : plot;
-  files.messagePath = messages.empty() ? beside(input, ".msg") : messages;
-  if (files.reportPath == input || files.plotPath == input || files.messagePath == input) {
-    std::fprintf(stderr, "quarn: an output file may not overwrite the input file %s\n", input.c_str());
+  quarn::Options options;
+  options.reportPath = report.empty() ? beside(input, ".rpt") : report;
+  options.plotPath = plot.empty() ? beside(input, ".plt") : plot;
+  options.messagePath = messages.empty() ? beside(input, ".msg") : messages;
+  options.consoleToStderr = true;
+  if (*options.reportPath == input || *options.plotPath == input || *options.messagePath == input) {
+    std::fprintf(stderr, "quarn: an output file may not overwrite the input file %s\n",
+                 input.c_str());
     return 2;
   }
 
-  auto ctx = quarn::engine::makeRunContext();
-  ctx->console.attach(stderr);
-  const int code = quarn::run::runWithFiles(*ctx, files);
+  const quarn::Result result = quarn::analyseFile(input, options);
+  const int code = result.returnCode;
   if (!quiet) {
-    std::printf("%s\n", outcomeInWords(code).c_str());
-    std::printf("Report:   %s\nPlot:     %s\nMessages: %s\n", files.reportPath.c_str(),
-                files.plotPath.c_str(), files.messagePath.c_str());
+    std::printf("%s\n", quarn::outcomeText(code).c_str());
+    std::printf("Report:   %s\nPlot:     %s\nMessages: %s\n", options.reportPath->c_str(),
+                options.plotPath->c_str(), options.messagePath->c_str());
   }
   return code > 0 ? 1 : 0;
 }

@@ -313,6 +313,17 @@ QUARN_API Result analyse(std::string_view inputText, const Options& options = {}
 // return code 207, as for the runner.
 QUARN_API Result analyseFile(const std::string& path, const Options& options = {});
 
+// The result as JSON text, laid out as schema/quarn-result.schema.json
+// describes; one line when indent is negative. Values that are not a number
+// are written as null.
+QUARN_API std::string toJson(const Result& result, int indent = 2);
+
+// Writes one CSV file per table of the result into `directory` (created when
+// missing): two header rows, the quantities and their units, then the rows.
+// Returns the paths written. Throws std::runtime_error when a file cannot be
+// written.
+QUARN_API std::vector<std::string> writeCsv(const Result& result, const std::string& directory);
+
 // The outcome of a return code, and the same in words.
 QUARN_API Outcome outcomeOf(int returnCode);
 QUARN_API std::string outcomeText(int returnCode);

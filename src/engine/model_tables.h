@@ -27,6 +27,9 @@ struct MomentCurvatureTable {
   std::array<double, kMaxCurvePoints + 1> curvature{};
   std::array<double, kMaxCurvePoints + 1> moment{};
   std::array<double, kMaxCurvePoints + 1> EI{};
+  // The report's message letters of each point (C, T, Y, Z or blank); blank
+  // for the tables filled without a sliced analysis.
+  std::array<std::array<char, 3>, kMaxCurvePoints + 1> message{};
 };
 
 // The tables of one pile section, one per axial thrust. A user-defined M-EI

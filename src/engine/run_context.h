@@ -9,6 +9,7 @@
 
 #include "engine/channel.h"
 #include "engine/model.h"
+#include "engine/run_observer.h"
 
 namespace quarn::engine {
 
@@ -21,6 +22,9 @@ struct RunContext {
   Channel console;   // channel 0, the process's error output
   // Date and time printed in the report; the machine's local time when unset.
   std::optional<std::tm> fixedTime;
+  // Receives the message blocks and p-y curves of the run as values (the
+  // programming interface); none for a plain run. Not owned.
+  RunObserver* observer = nullptr;
 };
 
 // The model is large (fixed-capacity tables), so contexts live on the heap.

@@ -263,7 +263,14 @@ void writeLrfdSummary(engine::RunContext& ctx) {
                     f.FactoredAxial, model.results.cases[static_cast<std::size_t>(L)]);
   }
   writePlotLines13(ctx, cases);
+  writeLrfdPerformanceTable(ctx, lrfdPerformanceRows(model));
+}
 
+}  // namespace
+
+std::vector<LrfdPerformanceRow> lrfdPerformanceRows(const AnalysisModel& model) {
+  const int units = model.options.IUNITS;
+  const int cases = model.loads.numberOfLrfdCombinations;
   const int sections = std::clamp(model.pile.numberOfSections, 0, kMaxSections);
   std::vector<LrfdPerformanceRow> rows;
   rows.reserve(static_cast<std::size_t>(cases * sections));
@@ -292,10 +299,8 @@ void writeLrfdSummary(engine::RunContext& ctx) {
       rows.push_back(row);
     }
   }
-  writeLrfdPerformanceTable(ctx, rows);
+  return rows;
 }
-
-}  // namespace
 
 void Write_Pile_Summary(engine::RunContext& ctx) {
   const AnalysisModel& model = ctx.model;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/run_context.h"
 
@@ -44,6 +45,10 @@ struct LrfdPerformanceRow {
   double headRotation = 0.0;
   std::string_view name;  // of the combination
 };
+
+// The rows of the LRFD performance table, combination by combination, from
+// the results the analysis kept.
+std::vector<LrfdPerformanceRow> lrfdPerformanceRows(const AnalysisModel& model);
 
 // Factored moment capacity C of a section: none for an elastic section
 // (type 11); phiM x Mp for an elastic-plastic section (type 12), Mp being the

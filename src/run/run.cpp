@@ -17,6 +17,7 @@
 #include "report/head_stiffness_table.h"
 #include "report/length_study_table.h"
 #include "report/summary.h"
+#include "run/api_collect.h"
 #include "run/finish_run.h"
 #include "run/header.h"
 #include "run/run_files.h"
@@ -54,6 +55,22 @@ void preparePileModel(RunContext& ctx) {
   analysis::placeNodes(model);
 }
 
+// The results of a case and its length study go to the report and the plot
+// file, and to the collector of the structured results when there is one.
+void writeCaseResults(RunContext& ctx, const analysis::CaseResponse& response) {
+  report::Write_Case_Results(ctx, response);
+  if (ResultCollector* collector = ResultCollector::of(ctx)) {
+    collector->addCase(ctx.model, response);
+  }
+}
+
+void writeLengthStudy(RunContext& ctx, const analysis::LengthStudy& study) {
+  report::Write_Length_Study(ctx, study);
+  if (ResultCollector* collector = ResultCollector::of(ctx)) {
+    collector->addLengthStudy(ctx.model, study);
+  }
+}
+
 // The pile-head stiffness terms, when the options ask for them and no error
 // of the load cases (one that still let the summary be written) ends the run.
 void computeHeadStiffness(RunContext& ctx) {
@@ -61,8 +78,12 @@ void computeHeadStiffness(RunContext& ctx) {
   unwindIfStopped(ctx.model);
   ctx.messages.line("Computing pile-head stiffness matrix components.");
   ctx.messages.endLine();
-  report::Write_Head_Stiffness(
-      ctx, analysis::Compute_Head_Stiffness(ctx, report::writeEquilibriumVerdict));
+  const analysis::HeadStiffness stiffness =
+      analysis::Compute_Head_Stiffness(ctx, report::writeEquilibriumVerdict);
+  report::Write_Head_Stiffness(ctx, stiffness);
+  if (ResultCollector* collector = ResultCollector::of(ctx)) {
+    collector->setHeadStiffness(ctx.model, stiffness);
+  }
 }
 
 // The steps of a run after the file names are known, in their order. Each
@@ -96,7 +117,7 @@ void analyse(RunContext& ctx) {
   // are analysed for thrusts it would not use.
   analysis::checkAnalysisSupported(ctx);
   section::Analyze_Pile_Sections(ctx, false);
-  analysis::Analyze_Load_Cases(ctx, report::Write_Case_Results, report::Write_Length_Study);
+  analysis::Analyze_Load_Cases(ctx, writeCaseResults, writeLengthStudy);
   // Also after a reported case of load type 4 that did not converge: its
   // error stops the run once the summary is written.
   report::Write_Pile_Summary(ctx);

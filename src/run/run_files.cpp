@@ -94,19 +94,24 @@ void openRunFiles(RunContext& ctx) {
   const RunFiles& files = ctx.model.run.files;
   // The input is opened first; when it cannot be read the output files are
   // still created, so the message file tells the user what went wrong.
-  const bool inputOpen = ctx.input.open(files.inputPath);
+  // A channel the caller opened before the run (an input text held in
+  // memory, an output kept in memory) stays as it is; its path only names it
+  // in the report.
+  const bool inputOpen = ctx.input.isOpen() || ctx.input.open(files.inputPath);
   const std::array<std::pair<Channel*, const std::string*>, 3> outputs = {
-      {{&ctx.report, &files.reportPath}, {&ctx.plot, &files.plotPath},
+      {{&ctx.report, &files.reportPath},
+       {&ctx.plot, &files.plotPath},
        {&ctx.messages, &files.messagePath}}};
   for (const auto& [channel, path] : outputs) {
-    if (!channel->open(*path)) {
+    if (!channel->isOpen() && !channel->open(*path)) {
       stopOnUnopenedFile(ctx, kRuntimeOutputNotWritable, "An output file cannot be created:", *path,
                          "Check that its folder exists and may be written.");
     }
   }
   if (!inputOpen) {
-    stopOnUnopenedFile(ctx, kRuntimeInputNotReadable, "The input data file cannot be opened:",
-                       files.inputPath, "Check that the file exists and may be read.");
+    stopOnUnopenedFile(ctx, kRuntimeInputNotReadable,
+                       "The input data file cannot be opened:", files.inputPath,
+                       "Check that the file exists and may be read.");
   }
   if (ctx.input.sizeBytes() == 0) {
     ctx.messages.emptyLines(2);

@@ -336,6 +336,7 @@ void storeCurve(const MomentCurvatureCurve& curve, MomentCurvatureTable& table) 
     table.curvature[u] = curve.point[u].curvature;
     table.moment[u] = curve.point[u].moment;
     table.EI[u] = curve.point[u].EI;
+    table.message[u] = curve.point[u].message;
   }
 }
 

@@ -82,10 +82,15 @@ void writeCurvePlot(engine::RunContext& ctx, Criterion criterion, double depth, 
   const Options& options = ctx.model.options;
   const int code = static_cast<int>(criterion);
   output::writePlotLine7(ctx.plot, depth, kPrintedCurvePoints, code, options.IUNITS, curveNumber);
+  std::array<double, kPrintedCurvePoints> y{};
+  std::array<double, kPrintedCurvePoints> p{};
   for (std::size_t n = 0; n < curve.y.size(); ++n) {
-    output::writePlotLine8(ctx.plot, curve.y[n] * ym, curve.p[n] * pm, static_cast<int>(n) + 1,
-                           code, options.IUNITS, options.cyclicLoading);
+    y[n] = curve.y[n] * ym;
+    p[n] = curve.p[n] * pm;
+    output::writePlotLine8(ctx.plot, y[n], p[n], static_cast<int>(n) + 1, code, options.IUNITS,
+                           options.cyclicLoading);
   }
+  if (ctx.observer != nullptr) ctx.observer->pyCurve(depth, code, y, p);
 }
 
 }  // namespace quarn::soil::curve_block

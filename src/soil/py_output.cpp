@@ -153,6 +153,7 @@ void printPyCurvesAtDepths(RunContext& ctx) {
     const int first = ranges.first[static_cast<std::size_t>(k)];
     const int last = ranges.last[static_cast<std::size_t>(k)];
     if (first == 0 || last < first) continue;
+    if (ctx.observer != nullptr) ctx.observer->pyCurveLayer(k);
     printPyCurves(ctx, k, first, last, depths);
   }
 }
