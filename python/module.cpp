@@ -29,6 +29,14 @@ py::array_t<double> column(const std::vector<Row>& rows, Field Row::*field) {
   return toArray(values);
 }
 
+template <typename Row>
+py::array_t<int> intColumn(const std::vector<Row>& rows, int Row::*field) {
+  std::vector<int> values;
+  values.reserve(rows.size());
+  for (const Row& row : rows) values.push_back(row.*field);
+  return toArray(values);
+}
+
 py::dict unitsDict(const quarn::Units& u) {
   py::dict d;
   d["system"] = u.system;
@@ -107,7 +115,7 @@ py::dict loadCase(const quarn::LoadCase& c) {
   maxima["stress"] = c.maxStress;
   d["maxima"] = maxima;
   py::dict sections;
-  sections["section"] = column(c.sectionMaxima, &quarn::SectionMaximum::section);
+  sections["section"] = intColumn(c.sectionMaxima, &quarn::SectionMaximum::section);
   sections["moment"] = column(c.sectionMaxima, &quarn::SectionMaximum::moment);
   sections["moment_depth"] = column(c.sectionMaxima, &quarn::SectionMaximum::momentDepth);
   sections["shear"] = column(c.sectionMaxima, &quarn::SectionMaximum::shear);
@@ -121,8 +129,8 @@ py::dict loadCase(const quarn::LoadCase& c) {
 
 py::dict summary(const std::vector<quarn::SummaryRow>& rows) {
   py::dict d;
-  d["load_case"] = column(rows, &quarn::SummaryRow::loadCase);
-  d["load_type"] = column(rows, &quarn::SummaryRow::loadType);
+  d["load_case"] = intColumn(rows, &quarn::SummaryRow::loadCase);
+  d["load_type"] = intColumn(rows, &quarn::SummaryRow::loadType);
   d["condition1"] = column(rows, &quarn::SummaryRow::condition1);
   d["condition2"] = column(rows, &quarn::SummaryRow::condition2);
   d["axial_load"] = column(rows, &quarn::SummaryRow::axialLoad);
@@ -141,7 +149,8 @@ py::list lrfdPerformance(const std::vector<quarn::LrfdPerformanceRow>& rows) {
     d["section"] = r.section;
     d["name"] = r.name;
     d["flexure_resistance_factor"] = r.flexureResistanceFactor;
-    d["factored_capacity"] = r.factoredCapacity ? py::object(py::float_(*r.factoredCapacity)) : py::none();
+    d["factored_capacity"] =
+        r.factoredCapacity ? py::object(py::float_(*r.factoredCapacity)) : py::none();
     d["max_moment"] = r.maxMoment;
     d["max_shear"] = r.maxShear;
     d["head_deflection"] = r.headDeflection;
@@ -296,5 +305,6 @@ PYBIND11_MODULE(_quarn, m) {
         return toDict(result);
       },
       py::arg("path"), "Analyse the input file at path; returns the result as a dictionary.");
-  m.def("version", [] { return quarn::version(); }, "The engine version text.");
+  m.def(
+      "version", [] { return quarn::version(); }, "The engine version text.");
 }

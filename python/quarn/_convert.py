@@ -29,6 +29,16 @@ NODE_LABELS = {
 }
 
 
+# Display names of the p-y criteria by code, as the report's soil tables print them.
+CRITERION_NAMES = {
+    1: "Soft Clay", 2: "Stiff Clay with Free Water", 3: "Stiff Clay w/o Free Water",
+    4: "Stiff Clay w/o Free Water, using k", 5: "Sand (Reese, et al.)", 6: "API Sand", 7: "Liquefied Sand",
+    8: "Weak Rock", 9: "Vuggy Limestone", 10: "Piedmont Residual", 11: "Cemented Silt", 12: "Loess",
+    13: "Elastic Subgrade", 14: "User Input p-y Curves", 15: "Soft Clay with User-defined J", 16: "Massive Rock",
+    17: "Frozen Soil",
+}
+
+
 def _messages(raw: List[dict]) -> List[Message]:
     return [Message(number=m["number"], code=m["code"], text=m["text"], count=m["count"]) for m in raw]
 
@@ -73,6 +83,7 @@ def result_from_dict(raw: dict, source: str = "") -> Result:
         head_stiffness = HeadStiffness(stiffness["status"], stiffness["thrust"], Table(levels, st_units))
     ls_units = {"pile_length": u["pile_length"], "head_deflection": u["length"], "head_shear": u["force"],
                 "max_moment": u["moment"], "max_shear": u["force"]}
+    names = {l["layer"]: CRITERION_NAMES.get(l["criterion_code"], l["criterion"].strip()) for l in raw["soil_layers"]}
     return Result(
         return_code=raw["return_code"], outcome_text=raw["outcome_text"], version=raw["version"],
         title=[line.rstrip() for line in raw["title"]], units=dict(u), lrfd=raw["lrfd"],
@@ -87,9 +98,10 @@ def result_from_dict(raw: dict, source: str = "") -> Result:
                                         mc_labels),
                             flags=list(m["flags"]))
             for m in raw["moment_curvature"]],
-        soil_layers=[SoilLayer(l["layer"], l["criterion"].strip(), l["criterion_code"], l["top"], l["bottom"])
+        soil_layers=[SoilLayer(l["layer"], CRITERION_NAMES.get(l["criterion_code"], l["criterion"].strip()),
+                               l["criterion_code"], l["top"], l["bottom"], l["criterion"].strip())
                      for l in raw["soil_layers"]],
-        py_curves=[PyCurve(c["depth"], c["layer"], c["criterion"].strip(),
+        py_curves=[PyCurve(c["depth"], c["layer"], names.get(c["layer"], c["criterion"].strip()),
                            Table({"y": c["y"], "p": c["p"]}, {"y": u["py_deflection"], "p": u["py_reaction"]},
                                  {"y": "Lateral deflection y", "p": "Soil reaction p"}))
                    for c in raw["py_curves"]],

@@ -146,7 +146,8 @@ class MomentCurvature:
 
 @dataclass
 class PyCurve:
-    """A p-y curve printed at a requested depth (columns y and p)."""
+    """A p-y curve printed at a requested depth (columns y and p), with the layer
+    and the display name of its criterion."""
 
     depth: float
     layer: int
@@ -173,11 +174,16 @@ class LengthStudy:
 
 @dataclass
 class SoilLayer:
+    """A layer of the soil profile: its p-y criterion (display name, code and the
+    input's key) and the depths of its top and bottom below the pile head, in
+    the unit of the node depths."""
+
     layer: int
     criterion: str
     criterion_code: int
     top: float
     bottom: float
+    key: str = ""
 
 
 @dataclass

@@ -16,6 +16,8 @@ notebooks alike; save it with ``fig.savefig("profiles.png")``.
 
 from __future__ import annotations
 
+import re
+
 from typing import Iterable, List, Optional, Sequence, Tuple
 
 import numpy as np
@@ -63,6 +65,7 @@ def _label(ax, which: str, text: str, unit: str, *values) -> None:
         unit = f"$10^{{{power}}}$ {unit}".strip()
     else:
         axis.set_major_formatter(ScalarFormatter(useOffset=False))
+    unit = re.sub(r"\^(\d)", r"$^\1$", unit)  # in^2 as a superscript
     axis.set_label_text(f"{text} ({unit})" if unit else text)
 
 
@@ -154,7 +157,7 @@ def py_curves(result: Result) -> Optional[Figure]:
     depth_factor, depth_unit = depth_scale(result)
     for ax, curve in zip(axes, curves):
         table = curve.table
-        ax.plot(table.y, table.p, marker="o", ms=2.5, lw=1.4)
+        ax.plot(table.y, table.p, marker="o", ms=2.5, lw=1.4, label=curve.criterion)
         _label(ax, "x", table.labels["y"], table.units["y"], table.y)
         _label(ax, "y", table.labels["p"], table.units["p"], table.p)
         ax.set_title(f"{curve.depth * depth_factor:g} {depth_unit}: layer {curve.layer}, {curve.criterion}",
@@ -223,7 +226,7 @@ def head_stiffness(result: Result) -> Optional[Figure]:
     axes = fig.subplots(2, 2)
     for ax, (term, load) in zip(axes.ravel(), (("K22", "shear"), ("K23", "moment"), ("K32", "shear"),
                                                ("K33", "moment"))):
-        ax.plot(table[load], table[term], marker="o", ms=3, lw=1.4)
+        ax.plot(table[load], table[term], marker="o", ms=3, lw=1.4, label=term)
         _label(ax, "x", f"Pile-head {load} of the load level", table.units[load], table[load])
         _label(ax, "y", term, table.units[term], table[term])
         ax.grid(True, lw=0.4, alpha=0.5)

@@ -39,8 +39,11 @@ def shaft():
 def test_profiles_overlay_every_case_depth_downward_with_units(pipe):
     fig = plot.profiles(pipe)
     axes = fig.axes
-    assert [ax.get_xlabel() for ax in axes] == ["Lateral deflection y (in)", "Bending moment M (in-lbs)",
-                                               "Shear force V (lbs)", "Soil reaction p (lb/in)"]
+    # Moments of millions of in-lbs and shears of tens of thousands of lbs read in powers of ten.
+    assert [ax.get_xlabel() for ax in axes] == ["Lateral deflection y (in)", "Bending moment M ($10^{6}$ in-lbs)",
+                                               "Shear force V ($10^{3}$ lbs)", "Soil reaction p (lb/in)"]
+    ticks = [float(t.get_text().replace("\u2212", "-")) for t in axes[1].get_xticklabels()]
+    assert len(ticks) >= 3 and max(abs(t) for t in ticks) <= 10.0
     assert axes[0].get_ylabel() == "Depth below pile head (ft)"
     for ax, name in zip(axes, ("deflection", "moment", "shear", "soil_reaction")):
         lines = _data_lines(ax)
@@ -75,9 +78,9 @@ def test_py_and_moment_curvature_figures_of_the_cased_shaft(shaft):
 
     fig = plot.moment_curvature(shaft)
     left, right = fig.axes
-    assert left.get_xlabel() == "Curvature (rad/in)" and left.get_ylabel() == "Bending moment (in-kip)"
-    assert right.get_xlabel() == "Bending moment (in-kip)"
-    assert right.get_ylabel() == "Bending stiffness EI (kip-in^2)"
+    assert left.get_xlabel() == "Curvature ($10^{-6}$ rad/in)"
+    assert left.get_ylabel() == right.get_xlabel() == "Bending moment ($10^{3}$ in-kip)"
+    assert right.get_ylabel() == "Bending stiffness EI ($10^{6}$ kip-in$^2$)"
     labels = [line.get_label() for line in _data_lines(left)]
     assert labels == ["Section 1, thrust 200 kips", "Section 2, thrust 200 kips"]
     # Mn marked on both panels at each section's nominal moment capacity.
@@ -94,12 +97,12 @@ def test_stiffness_terms_and_length_study_when_asked_for():
     assert result.head_stiffness is not None and len(result.head_stiffness.table) == 10
     assert len(result.length_studies) == 1
     titles = [title for title, _ in plot.figures(result)]
-    assert titles == ["Pile response along the pile", "Pile-head stiffness terms",
-                      "Pile-head deflection against pile length"]
+    assert titles == ["Pile response along the pile", "Moment-curvature and bending stiffness",
+                      "Pile-head stiffness terms", "Pile-head deflection against pile length"]
     fig = plot.head_stiffness(result)
     k22 = _data_lines(fig.axes[0])[0]
     assert np.array_equal(k22.get_ydata(), result.head_stiffness.table.K22)
-    assert fig.axes[0].get_ylabel() == "K22 (lbs/in)"
+    assert fig.axes[0].get_ylabel().startswith("K22 (") and fig.axes[0].get_ylabel().endswith(" lbs/in)")
     fig = plot.length_study(result)
     assert fig.axes[0].get_xlabel() == "Pile length (ft)"
     assert fig.axes[0].get_ylabel() == "Pile-head deflection (in)"
@@ -108,8 +111,9 @@ def test_stiffness_terms_and_length_study_when_asked_for():
 def test_the_page_holds_summary_warnings_and_every_figure_inline(shaft):
     page = report.html_page(shaft, "cased-drilled-shaft-clay-over-sand.qin")
     assert page.count("<svg") == len(plot.figures(shaft)) == 3
-    # Nothing to fetch: no scripts, no style sheets, no images by address.
-    assert not re.search(r"<script|<link|<img|src=|url\(", page)
+    # Nothing to fetch: no scripts, no style sheets, no images by address (the SVG's
+    # clip paths refer to their own ids, url(#...)).
+    assert not re.search(r"<script|<link|<img|src=|url\((?!#)", page)
     assert "The run gave no warnings." in page
     # The summary rows: every case's head deflection and maximum moment, to 5 significant digits.
     for case in shaft.cases:
@@ -131,7 +135,8 @@ def test_the_report_command(tmp_path, text_edit, status):
     assert done.returncode == status, done.stderr
     page = output.read_text()
     if status == 0:
-        assert page.count("<svg") == 1
+        # The profiles and the straight moment-curvature line of the elastic pipe.
+        assert page.count("<svg") == 2
         assert "Load case 2" in page
     else:
         assert "Error 55 (return code 155)" in page

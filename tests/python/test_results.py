@@ -60,9 +60,12 @@ def test_summary_table_prints_as_the_report(example_run):
 def test_section_and_py_tables_print_as_the_report(example_run):
     result, report = example_run
     blocks = report_text.moment_curvature(report)
-    assert len(blocks) == len(result.moment_curvature)
+    # The report prints the tables of the nonlinear sections (those with a capacity Mn);
+    # an elastic section has its straight line in the result only.
+    nonlinear = [mc for mc in result.moment_curvature if mc.nominal_moment > 0.0]
+    assert len(blocks) == len(nonlinear)
     pairs = []
-    for block, mc in zip(blocks, result.moment_curvature):
+    for block, mc in zip(blocks, nonlinear):
         assert block.section == mc.section
         assert len(block.curvature) == len(mc.table)
         pairs.append(((mc.section, "thrust"), block.thrust, mc.axial_thrust))
@@ -112,20 +115,22 @@ PIPE = read_example("soft-clay-pipe-pile")
 SHAFT = read_example("cased-drilled-shaft-clay-over-sand")
 
 
-@pytest.mark.parametrize("source, number, code, kind", [
-    (_edit(PIPE, "Increments 100", "Increments 30"), 55, 155, "input error"),
-    (_edit(PIPE, "UseLRFD NO", "UseLRFD MAYBE"), 95, 195, "input error"),
-    (PIPE.replace("END\n", ""), 99, 199, "input error"),
-    ("/nonexistent/folder/pile.qin", 7, 207, "runtime error"),
+@pytest.mark.parametrize("source, number, code, kind, says", [
+    (_edit(PIPE, "Increments 100", "Increments 30"), 55, 155, "input error",
+     "The number of pile increments is less than 40."),
+    (_edit(PIPE, "UseLRFD NO", "UseLRFD MAYBE"), 95, 195, "input error",
+     "Unrecognized command for LRFD analysis option"),
+    (PIPE.replace("END\n", ""), 99, 199, "input error", "input error No. 99"),
+    ("/nonexistent/folder/pile.qin", 7, 207, "runtime error", "/nonexistent/folder/pile.qin"),
 ], ids=["too-few-increments", "bad-option", "no-END", "missing-file"])
-def test_an_engine_error_raises_with_its_number(source, number, code, kind):
+def test_an_engine_error_raises_with_its_number(source, number, code, kind, says):
     with pytest.raises(quarn.QuarnError) as caught:
         quarn.analyse(source)
     error = caught.value
     assert (error.number, error.code, error.kind) == (number, code, kind)
     assert error.result.return_code == code
-    assert error.text
-    assert str(number) in str(error)
+    assert says in error.text
+    assert str(error).startswith(f"{kind} {number} (return code {code}): ")
     # Without the check the same run comes back as a result carrying the error.
     result = quarn.analyse(source, check=False)
     assert [e.number for e in result.errors] == [number]
@@ -138,9 +143,12 @@ def test_the_examples_end_without_warnings(example_run):
 
 
 def test_warnings_are_a_list_on_the_result():
-    # Concrete of 2000 psi is below the range of real shafts: warning 3091, once per concrete section.
-    weak = quarn.analyse(SHAFT.replace("4000.0", "2000.0"))
-    assert [(w.number, w.code, w.count) for w in weak.warnings] == [(3091, -3091, 2)]
-    assert weak.return_code == -3091
-    assert weak.ok
-    assert weak.warnings[0].text.strip() in weak.report_text
+    # 66 kN of wind makes Strength III (1.25 DL + 1.4 W) develop more moment than the
+    # factored capacity of the pile: the LRFD table fails that row and the run warns (-400).
+    windy = quarn.analyse(read_example("prestressed-square-pile-lrfd-si").replace("3 5 40.0 30.0", "3 5 66.0 30.0"))
+    assert [(w.number, w.code, w.count) for w in windy.warnings] == [(400, -400, 1)]
+    assert windy.return_code == -400 and windy.ok
+    table = windy.lrfd_performance
+    assert list(table.passes) == [True, False, True]
+    assert abs(table.max_moment[1]) >= table.factored_capacity[1]
+    assert windy.warnings[0].text.strip()

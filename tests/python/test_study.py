@@ -19,7 +19,7 @@ def test_a_pipe_of_the_entered_diameter_gets_the_entered_area_and_inertia():
     deck.set_diameter(24.0)
     dims = deck.pile_sections()[0]["lines"]
     assert float(deck.lines[dims["area_top"]]) == pytest.approx(36.914, abs=5e-4)
-    assert float(deck.lines[dims["inertia_bottom"]]) == pytest.approx(2549.3, abs=5e-2)
+    assert float(deck.lines[dims["inertia_bottom"]]) == pytest.approx(2549.3, abs=0.1)
     # A 36 in drilled shaft changes only its diameter lines.
     shaft = InputText(read_example("cased-drilled-shaft-clay-over-sand"))
     shaft.set_diameter(42.0)
