@@ -28,7 +28,16 @@ for input in "${inputs[@]}"; do
   name=$(basename "$input" .qin)
   "$python" -m quarn report "$input" -o "$out/$name.html"
   # A tall window: the page is read from top to bottom.
-  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1280,5200 \
+  chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=1280,6000 \
     --screenshot="$out/$name.png" "file://$out/$name.html" 2>/dev/null
+  # The window is taller than any page: cut the blank rows below the page's end.
+  "$python" - "$out/$name.png" <<'PY'
+import sys
+import numpy as np
+from matplotlib import image
+picture = image.imread(sys.argv[1])
+used = np.nonzero((picture[:, :, :3] < 0.99).any(axis=(1, 2)))[0]
+image.imsave(sys.argv[1], picture[: used[-1] + 40 if used.size else picture.shape[0]])
+PY
   echo "$out/$name.png"
 done

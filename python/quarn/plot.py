@@ -31,6 +31,7 @@ from ._tables import Result
 _GROUND = "#8c564b"
 _LAYER = "#7f7f7f"
 _SECTION = "#9467bd"
+_STYLES = ("-", "--", "-.", (0, (1, 1)))
 
 
 def _figure(width: float, height: float, legend_rows: int = 0) -> Figure:
@@ -61,12 +62,17 @@ def _label(ax, which: str, text: str, unit: str, *values) -> None:
     axis = ax.xaxis if which == "x" else ax.yaxis
     if power:
         scale = 10.0 ** power
-        axis.set_major_formatter(FuncFormatter(lambda v, _pos: f"{v / scale:g}"))
+        axis.set_major_formatter(FuncFormatter(lambda v, _pos: f"{v / scale:g}".replace("-", "\u2212")))
         unit = f"$10^{{{power}}}$ {unit}".strip()
     else:
         axis.set_major_formatter(ScalarFormatter(useOffset=False))
     unit = re.sub(r"\^(\d)", r"$^\1$", unit)  # in^2 as a superscript
     axis.set_label_text(f"{text} ({unit})" if unit else text)
+    # A quantity that barely changes is drawn as the flat line it is, not as
+    # round-off magnified to fill the axis.
+    if data.size and largest > 0.0 and float(np.ptp(data)) < 1e-4 * largest:
+        middle = float(np.mean(data))
+        (ax.set_xlim if which == "x" else ax.set_ylim)(middle - 0.1 * abs(middle), middle + 0.1 * abs(middle))
 
 
 def depth_scale(result: Result) -> Tuple[float, str]:
@@ -111,9 +117,10 @@ def profiles(result: Result, cases: Optional[Sequence[int]] = None) -> Optional[
     axes = fig.subplots(1, 4, sharey=True)
     quantities = ("deflection", "moment", "shear", "soil_reaction")
     for ax, name in zip(axes, quantities):
-        for case in chosen:
+        for index, case in enumerate(chosen):
             nodes = case.nodes
-            ax.plot(nodes[name], nodes.depth * factor, lw=1.5, label=case.label)
+            # Line styles as well as colours: cases of nearly equal loads lie on top of each other.
+            ax.plot(nodes[name], nodes.depth * factor, lw=1.5, ls=_STYLES[index % len(_STYLES)], label=case.label)
         ax.axvline(0.0, color="black", lw=0.6)
         nodes = chosen[0].nodes
         _label(ax, "x", nodes.labels[name], nodes.units[name], *[c.nodes[name] for c in chosen])
@@ -173,11 +180,13 @@ def py_curves(result: Result) -> Optional[Figure]:
 
 def moment_curvature(result: Result) -> Optional[Figure]:
     """Moment against curvature and bending stiffness against moment for every
-    section and axial thrust, with the nominal moment capacity Mn marked."""
-    tables = [m for m in result.moment_curvature if len(m.table) > 0]
+    nonlinear section and axial thrust, with the nominal moment capacity Mn marked."""
+    # Sections with a nominal capacity: an elastic section has a straight line of
+    # constant EI over an arbitrary range, which says nothing a figure could add.
+    tables = [m for m in result.moment_curvature if len(m.table) > 0 and m.nominal_moment > 0.0]
     if not tables:
         return None
-    columns = 3
+    columns = 2
     fig = _figure(11.0, 5.0, legend_rows=(len(tables) + 1 + columns - 1) // columns)
     left, right = fig.subplots(1, 2)
     thrust_unit = result.units.get("section_thrust", "")
@@ -185,16 +194,13 @@ def moment_curvature(result: Result) -> Optional[Figure]:
     for index, mc in enumerate(tables):
         color = f"C{index % 10}"
         table = mc.table
-        label = f"Section {mc.section}, thrust {mc.axial_thrust:g} {thrust_unit}"
+        label = (f"Section {mc.section}, thrust {mc.axial_thrust:g} {thrust_unit}: "
+                 f"Mn = {mc.nominal_moment:.6g} {moment_unit}")
         left.plot(table.curvature, table.moment, color=color, lw=1.5, label=label)
         right.plot(table.moment, table.bending_stiffness, color=color, lw=1.5, label=label)
-        if mc.nominal_moment > 0.0:
-            # Mn: a dashed level on the moment-curvature curve, a dashed vertical on EI against M.
-            left.axhline(mc.nominal_moment, color=color, lw=0.9, ls="--")
-            right.axvline(mc.nominal_moment, color=color, lw=0.9, ls="--")
-            left.annotate(f"Mn = {mc.nominal_moment:.6g} {moment_unit}", xy=(1.0, mc.nominal_moment),
-                          xycoords=("axes fraction", "data"), xytext=(-4, 3), textcoords="offset points",
-                          ha="right", va="bottom", fontsize=8, color=color)
+        # Mn: a dashed level on the moment-curvature curve, a dashed vertical on EI against M.
+        left.axhline(mc.nominal_moment, color=color, lw=0.9, ls="--")
+        right.axvline(mc.nominal_moment, color=color, lw=0.9, ls="--")
     first = tables[0].table
     curvatures = [m.table.curvature for m in tables]
     moments = [m.table.moment for m in tables]
@@ -258,11 +264,12 @@ def length_study(result: Result) -> Optional[Figure]:
     return fig
 
 
-def figures(result: Result) -> List[Tuple[str, Figure]]:
-    """Every figure the result holds, with its heading, in report order."""
+def figures(result: Result, keep_empty: bool = False) -> List[Tuple[str, Optional[Figure]]]:
+    """Every figure the result holds, with its heading, in report order (with
+    `keep_empty`, also the headings without a figure, paired with None)."""
     drawn = [("Pile response along the pile", profiles(result)),
              ("p-y curves at the requested depths", py_curves(result)),
              ("Moment-curvature and bending stiffness", moment_curvature(result)),
              ("Pile-head stiffness terms", head_stiffness(result)),
              ("Pile-head deflection against pile length", length_study(result))]
-    return [(title, fig) for title, fig in drawn if fig is not None]
+    return [(title, fig) for title, fig in drawn if fig is not None or keep_empty]

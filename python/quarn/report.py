@@ -42,7 +42,7 @@ def number(value: float, digits: int = 5) -> str:
     if value is None or np.isnan(value):
         return "&ndash;"
     value = float(value)
-    if value == 0.0:
+    if abs(value) < 1e-12:  # as the report prints it: round-off of a zero is zero
         return "0"
     magnitude = abs(value)
     if 1e-3 <= magnitude < 1e9:
@@ -152,9 +152,19 @@ def html_page(result: Result, name: str = "") -> str:
         for error in result.errors:
             parts.append(f"<p>Error {error.number} (return code {error.code}):</p>"
                          f"<pre>{html.escape(error.text.strip())}</pre>")
-    for heading, fig in plot.figures(result):
-        fig.suptitle("")  # the heading above the figure names it
-        parts.append(f"<h2>{html.escape(heading)}</h2><figure>{_svg(fig)}</figure>")
+    elastic = [m for m in result.moment_curvature if m.nominal_moment <= 0.0 and len(m.table) > 0]
+    for heading, fig in plot.figures(result, keep_empty=True):
+        notes = elastic if heading.startswith("Moment-curvature") else []
+        if fig is None and not notes:
+            continue
+        parts.append(f"<h2>{html.escape(heading)}</h2>")
+        for mc in notes:
+            parts.append(f"<p>Section {mc.section} is elastic: its bending stiffness is "
+                         f"EI = {number(float(mc.table.bending_stiffness[0]))} "
+                         f"{html.escape(mc.table.units['bending_stiffness'])} at every moment.</p>")
+        if fig is not None:
+            fig.suptitle("")  # the heading above the figure names it
+            parts.append(f"<figure>{_svg(fig)}</figure>")
     parts.append("</body></html>")
     return "\n".join(parts)
 

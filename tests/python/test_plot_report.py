@@ -82,11 +82,12 @@ def test_py_and_moment_curvature_figures_of_the_cased_shaft(shaft):
     assert left.get_ylabel() == right.get_xlabel() == "Bending moment ($10^{3}$ in-kip)"
     assert right.get_ylabel() == "Bending stiffness EI ($10^{6}$ kip-in$^2$)"
     labels = [line.get_label() for line in _data_lines(left)]
-    assert labels == ["Section 1, thrust 200 kips", "Section 2, thrust 200 kips"]
+    assert labels == [f"Section {mc.section}, thrust 200 kips: Mn = {mc.nominal_moment:.6g} in-kip"
+                      for mc in shaft.moment_curvature]
+    assert labels[0].endswith("Mn = 35872.5 in-kip")
     # Mn marked on both panels at each section's nominal moment capacity.
     marked = sorted(float(line.get_ydata()[0]) for line in left.get_lines() if line.get_linestyle() == "--")
     assert marked == sorted(mc.nominal_moment for mc in shaft.moment_curvature)
-    assert any(t.get_text().startswith("Mn = ") for t in left.texts)
 
 
 def test_stiffness_terms_and_length_study_when_asked_for():
@@ -97,12 +98,17 @@ def test_stiffness_terms_and_length_study_when_asked_for():
     assert result.head_stiffness is not None and len(result.head_stiffness.table) == 10
     assert len(result.length_studies) == 1
     titles = [title for title, _ in plot.figures(result)]
-    assert titles == ["Pile response along the pile", "Moment-curvature and bending stiffness",
-                      "Pile-head stiffness terms", "Pile-head deflection against pile length"]
+    assert titles == ["Pile response along the pile", "Pile-head stiffness terms",
+                      "Pile-head deflection against pile length"]
     fig = plot.head_stiffness(result)
     k22 = _data_lines(fig.axes[0])[0]
     assert np.array_equal(k22.get_ydata(), result.head_stiffness.table.K22)
     assert fig.axes[0].get_ylabel().startswith("K22 (") and fig.axes[0].get_ylabel().endswith(" lbs/in)")
+    # K23 of this pile changes in its seventh digit only: drawn flat, not as magnified round-off.
+    k23 = result.head_stiffness.table.K23
+    assert np.ptp(k23) < 1e-4 * np.abs(k23).max()
+    low, high = fig.axes[1].get_ylim()
+    assert high - low == pytest.approx(0.2 * abs(k23.mean()))
     fig = plot.length_study(result)
     assert fig.axes[0].get_xlabel() == "Pile length (ft)"
     assert fig.axes[0].get_ylabel() == "Pile-head deflection (in)"
@@ -135,8 +141,9 @@ def test_the_report_command(tmp_path, text_edit, status):
     assert done.returncode == status, done.stderr
     page = output.read_text()
     if status == 0:
-        # The profiles and the straight moment-curvature line of the elastic pipe.
-        assert page.count("<svg") == 2
+        # The profiles; the elastic pipe has its constant EI in words (29e6 psi x 2549.3 in4).
+        assert page.count("<svg") == 1
+        assert "Section 1 is elastic: its bending stiffness is EI = 73,929,700 kip-in^2" in page
         assert "Load case 2" in page
     else:
         assert "Error 55 (return code 155)" in page
