@@ -1,37 +1,60 @@
 // quarn: the command-line front end. Analyses one input file and writes the
-// report, plot and run-message files beside it (or where the options say).
-#include <CLI/CLI.hpp>
-#include <cstdio>
-#include <filesystem>
-#include <string>
+// report, plot and run-message files beside it (or where the options say),
+// optionally its results as JSON or CSV; `quarn batch` analyses many inputs
+// at once.
+#include <unistd.h>
 
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "batch.h"
 #include "quarn/quarn.hpp"
 
 namespace {
 
-std::string beside(const std::filesystem::path& input, const char* extension) {
-  std::filesystem::path out = input;
-  out.replace_extension(extension);
-  return out.string();
+using quarn::cli::besideInput;
+
+// Writes the structured result where --json and --csv ask. False, with a
+// message, when a file cannot be written.
+bool writeStructured(const quarn::Result& result, const std::string& json, const std::string& csv) {
+  try {
+    if (!json.empty()) {
+      std::ofstream out(json, std::ios::binary);
+      out << quarn::toJson(result) << '\n';
+      if (!out.flush()) throw std::runtime_error("cannot write " + json);
+    }
+    if (!csv.empty()) quarn::writeCsv(result, csv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "quarn: %s\n", failure.what());
+    return false;
+  }
+  return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runOne(int argc, char** argv) {
   CLI::App app{
       "Quarn: lateral analysis of a single pile or drilled shaft by the p-y method.\n"
       "Reads INPUT and writes the output report (.rpt), the plot data (.plt) and the\n"
-      "run messages (.msg) beside it unless other paths are given.\n\n"
+      "run messages (.msg) beside it unless other paths are given.\n"
+      "`quarn batch --help` explains the analysis of many inputs at once.\n\n"
       "Example:\n  quarn examples/soft-clay-pipe-pile.qin\n"
-      "  quarn pier4.qin --report out/pier4.txt --plot out/pier4.plot --messages out/pier4.log\n\n"
-      "Exit status: 0 normal end (warnings included), 1 the run stopped on an error, 2 usage "
-      "error."};
-  std::string input, report, plot, messages;
+      "  quarn pier4.qin --report out/pier4.txt --plot out/pier4.plot --messages out/pier4.log\n"
+      "  quarn pier4.qin --json pier4.json --csv pier4-tables\n\n"
+      "Exit status: 0 normal end (warnings included), 1 the run stopped on an error (or the\n"
+      "JSON or CSV files could not be written), 2 usage error."};
+  std::string input, report, plot, messages, json, csv;
   bool quiet = false;
   app.add_option("INPUT", input, "Input data file (first line QUARNX6)")->required();
   app.add_option("-r,--report", report, "Output report file (default: INPUT with .rpt)");
   app.add_option("-p,--plot", plot, "Plot output file (default: INPUT with .plt)");
   app.add_option("-m,--messages", messages, "Run-message file (default: INPUT with .msg)");
+  app.add_option("--json", json, "Also write the results as JSON to this file");
+  app.add_option("--csv", csv, "Also write one CSV file per results table into this folder");
   app.add_flag("-q,--quiet", quiet, "Print nothing; the exit status tells the outcome");
   try {
     app.parse(argc, argv);
@@ -41,11 +64,12 @@ int main(int argc, char** argv) {
   }
 
   quarn::Options options;
-  options.reportPath = report.empty() ? beside(input, ".rpt") : report;
-  options.plotPath = plot.empty() ? beside(input, ".plt") : plot;
-  options.messagePath = messages.empty() ? beside(input, ".msg") : messages;
+  options.reportPath = report.empty() ? besideInput(input, ".rpt") : report;
+  options.plotPath = plot.empty() ? besideInput(input, ".plt") : plot;
+  options.messagePath = messages.empty() ? besideInput(input, ".msg") : messages;
   options.consoleToStderr = true;
-  if (*options.reportPath == input || *options.plotPath == input || *options.messagePath == input) {
+  if (*options.reportPath == input || *options.plotPath == input || *options.messagePath == input ||
+      json == input) {
     std::fprintf(stderr, "quarn: an output file may not overwrite the input file %s\n",
                  input.c_str());
     return 2;
@@ -53,10 +77,113 @@ int main(int argc, char** argv) {
 
   const quarn::Result result = quarn::analyseFile(input, options);
   const int code = result.returnCode;
+  const bool written = writeStructured(result, json, csv);
   if (!quiet) {
     std::printf("%s\n", quarn::outcomeText(code).c_str());
     std::printf("Report:   %s\nPlot:     %s\nMessages: %s\n", options.reportPath->c_str(),
                 options.plotPath->c_str(), options.messagePath->c_str());
+    if (!json.empty()) std::printf("JSON:     %s\n", json.c_str());
+    if (!csv.empty()) std::printf("CSV:      %s\n", csv.c_str());
   }
-  return code > 0 ? 1 : 0;
+  return code > 0 || !written ? 1 : 0;
+}
+
+// The inputs named on the command line; @FILE stands for the paths listed in
+// FILE, one a line (blank lines and lines starting with # skipped).
+bool expandInputs(const std::vector<std::string>& args, std::vector<std::string>& inputs) {
+  for (const std::string& arg : args) {
+    if (arg.size() > 1 && arg[0] == '@') {
+      std::ifstream list(arg.substr(1));
+      if (!list) {
+        std::fprintf(stderr, "quarn batch: cannot read the list file %s\n", arg.c_str() + 1);
+        return false;
+      }
+      std::string line;
+      while (std::getline(list, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        const std::size_t last = line.find_last_not_of(" \t");
+        inputs.push_back(line.substr(first, last - first + 1));
+      }
+    } else {
+      inputs.push_back(arg);
+    }
+  }
+  return true;
+}
+
+int runBatch(int argc, char** argv) {
+  CLI::App app{
+      "quarn batch: analyses many input files at once, each on its own, on N threads.\n"
+      "Every input gets its report (.rpt), plot data (.plt) and run messages (.msg)\n"
+      "beside it; a table of outcomes follows at the end. One failing input does not\n"
+      "stop the others.\n\n"
+      "Example:\n  quarn batch -j 2 study/*.qin\n  quarn batch --json @inputs.txt\n\n"
+      "Exit status: 0 every input ended normally (warnings included), 1 at least one\n"
+      "stopped on an error or was skipped, 2 usage error.",
+      "quarn batch"};
+  std::vector<std::string> args;
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  quarn::cli::BatchOptions options;
+  bool quiet = false;
+  app.add_option("FILES", args, "Input files; @LIST reads the paths listed in LIST, one a line")
+      ->required();
+  app.add_option("-j,--jobs", threads, "Analyses at once (default: the cores of the machine)")
+      ->check(CLI::Range(1u, 1024u));
+  app.add_flag("--json", options.json, "Also write INPUT.json beside each input");
+  app.add_flag("--csv", options.csv, "Also write the CSV tables into INPUT-csv/ beside each input");
+  app.add_flag("-q,--quiet", quiet, "No progress line and no table; the exit status tells");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return status == 0 ? 0 : 2;
+  }
+  std::vector<std::string> inputs;
+  if (!expandInputs(args, inputs)) return 2;
+  if (inputs.empty()) {
+    std::fprintf(stderr, "quarn batch: no input files\n");
+    return 2;
+  }
+
+  options.threads = threads;
+  const bool terminal = !quiet && isatty(STDERR_FILENO) != 0;
+  if (terminal) {
+    options.progress = [](std::size_t done, std::size_t total, std::size_t failed) {
+      std::fprintf(stderr, "\r%zu of %zu analysed, %zu failed", done, total, failed);
+      std::fflush(stderr);
+    };
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<quarn::cli::BatchItem> items = quarn::cli::runBatch(inputs, options);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (terminal) std::fprintf(stderr, "\n");
+
+  std::size_t failed = 0;
+  for (const quarn::cli::BatchItem& item : items) failed += item.failed() ? 1 : 0;
+  if (!quiet) {
+    std::size_t width = 5;
+    for (const quarn::cli::BatchItem& item : items) width = std::max(width, item.input.size());
+    std::printf("%-*s  %5s  %s\n", static_cast<int>(width), "Input", "Code", "Outcome");
+    for (const quarn::cli::BatchItem& item : items) {
+      const std::string code = item.skipped ? "-" : std::to_string(item.returnCode);
+      std::string outcome =
+          item.skipped ? "Skipped: " + item.note : quarn::outcomeText(item.returnCode);
+      if (!item.skipped && !item.note.empty()) outcome += " (" + item.note + ")";
+      std::printf("%-*s  %5s  %s\n", static_cast<int>(width), item.input.c_str(), code.c_str(),
+                  outcome.c_str());
+    }
+    std::printf("%zu inputs, %zu failed, %.2f s on %u threads\n", items.size(), failed, seconds,
+                std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(items.size()))));
+  }
+  return failed > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "batch") return runBatch(argc - 1, argv + 1);
+  return runOne(argc, argv);
 }

@@ -17,8 +17,9 @@ void readNamesFile(engine::RunContext& ctx, const std::string& namesPath = "NAME
 void checkRunFileNames(engine::RunContext& ctx);
 
 // Opens channels 5, 6, 7 and 8 (a channel already open, in memory, is kept)
-// and checks that the input is not empty (input error 25). An input file that cannot be read stops with runtime error 7, an
-// output file that cannot be created with runtime error 8.
+// and checks that the input is not empty (input error 25). An input file
+// that cannot be read stops with runtime error 7, an output file that cannot
+// be created with runtime error 8.
 void openRunFiles(engine::RunContext& ctx);
 
 // Closes channels 5, 6, 7 and 8; a channel never opened is left alone.
