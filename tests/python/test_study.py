@@ -42,6 +42,25 @@ def test_edits_reach_the_analysis():
     assert result.cases[1].head["shear"] == pytest.approx(30000.0)
 
 
+def test_a_shorter_pile_answers_as_the_engine_own_length_study():
+    # The engine's pile-length study shortens the same pile in the same soil; an input
+    # edited to the shorter length must give the same head deflection.
+    deck = InputText(PIPE)
+    deck.request_length_study([1, 2])
+    engine = {s.load_case: s.table for s in quarn.analyse(deck.text()).length_studies}
+    for length in (24.0, 36.0, 45.0):
+        short = InputText(PIPE)
+        short.set_pile_length(length)
+        result = quarn.analyse(short.text())
+        for case in result.cases:
+            table = engine[case.number]
+            index = int(np.argmin(np.abs(table.pile_length - length)))
+            assert table.pile_length[index] == pytest.approx(length, rel=1e-6)
+            # Both runs iterate to the input's tolerance on deflections (1.0E-5 in) from
+            # different starting points (a trial pile starts from the longer one before it).
+            assert case.head["deflection"] == pytest.approx(table.head_deflection[index], abs=1e-5)
+
+
 @pytest.mark.parametrize("edit, message", [
     (lambda d: d.set_pile_length(0.0), "no length"),
     (lambda d: d.scale_layer_strength(3, 2.0), "2 soil layers"),
