@@ -17,7 +17,7 @@ from __future__ import annotations
 
 import os
 import re
-from typing import Union
+from typing import List, Union
 
 from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurvature, PyCurve, Result,
                       SoilLayer, Table)
@@ -89,9 +89,34 @@ def analyse(source: Union[str, os.PathLike], *, check: bool = True) -> Result:
         name = os.fspath(source)
         raw = _quarn.analyse_file(name)
     result = result_from_dict(raw, source=name)
+    result.section_depths = _section_depths(source, result)
     if check and not result.ok:
         raise QuarnError(result)
     return result
+
+
+def _section_depths(source: Union[str, os.PathLike], result: Result) -> List[float]:
+    """Depths of the boundaries between pile sections, in the unit of the node
+    depths, from the section lengths of the input (the result gives the section
+    of every node, not where a section ends). Empty when the input cannot be read."""
+    from .inputs import InputError, InputText
+
+    try:
+        if isinstance(source, str) and _is_input_text(source):
+            text = source
+        else:
+            with open(source, encoding="latin-1") as handle:
+                text = handle.read()
+        lengths = InputText(text).section_lengths()
+    except (OSError, InputError, ValueError, IndexError):
+        return []
+    # Section lengths are entered in feet where depths along the pile are in inches.
+    factor = 12.0 if result.units.get("length") == "in" else 1.0
+    depths, depth = [], 0.0
+    for length in lengths[:-1]:
+        depth += length * factor
+        depths.append(depth)
+    return depths
 
 
 def version() -> str:

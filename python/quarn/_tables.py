@@ -213,6 +213,7 @@ class Result:
     plot_text: str = ""
     message_text: str = ""
     source: str = ""
+    section_depths: List[float] = field(default_factory=list)
 
     @property
     def ok(self) -> bool:
@@ -233,7 +234,11 @@ class Result:
         return float(self.cases[0].nodes.depth[-1]) if self.cases else None
 
     def section_boundaries(self) -> List[float]:
-        """Depths (node depth units) where one pile section ends and the next begins."""
+        """Depths (node depth units) where one pile section ends and the next begins:
+        from the section lengths of the input when it was read, else halfway
+        between the last node of one section and the first node of the next."""
+        if self.section_depths:
+            return list(self.section_depths)
         if not self.cases:
             return []
         nodes = self.cases[0].nodes

@@ -265,9 +265,14 @@ class InputText:
     def _put(self, index: int, value: float) -> None:
         self.lines[index] = format_value(value)
 
+    def section_lengths(self) -> List[float]:
+        """The length of each pile section from the head down, in the input's units
+        (feet or metres); micropile sections, which add no length, are left out."""
+        return [self._get(s["lines"]["length"]) for s in self.pile_sections() if s["type"] != 14]
+
     def pile_length(self) -> float:
         """The pile length in the input's units (feet or metres): the sum of the section lengths."""
-        return sum(self._get(s["lines"]["length"]) for s in self.pile_sections() if s["type"] != 14)
+        return sum(self.section_lengths())
 
     def set_pile_length(self, length: float) -> None:
         """Make the pile `length` long (feet or metres) by changing its lowest section."""

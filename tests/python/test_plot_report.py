@@ -60,10 +60,8 @@ def test_profiles_overlay_every_case_depth_downward_with_units(pipe):
 
 def test_section_boundaries_and_layers_of_the_cased_shaft(shaft):
     fig = plot.profiles(shaft)
-    # The casing ends at 10 ft (between two nodes 1 ft apart), the clay meets the sand at 15 ft.
-    levels = _levels(fig.axes[1])
-    assert levels[0] == 0.0 and 15.0 in levels
-    assert [l for l in levels if 9.0 < l < 11.0]
+    # The casing ends at 10 ft, the stiff clay meets the sand at 15 ft.
+    assert _levels(fig.axes[1]) == [0.0, 10.0, 15.0]
     assert len(_data_lines(fig.axes[1])) == 3
 
 
