@@ -13,7 +13,9 @@ The runs go to a Dask cluster: by default a local one with one worker process
 per core (distributed.LocalCluster), started and closed by the call; pass
 ``client=`` (a distributed.Client) or ``scheduler="tcp://host:8786"`` to use
 a cluster of many machines unchanged. The workers must be able to import
-quarn (PYTHONPATH, or the package installed on every machine).
+quarn (PYTHONPATH, or the package installed on every machine). A script that
+starts a local cluster runs its study under ``if __name__ == "__main__":``,
+since the worker processes import the script again.
 
 Parameters of `vary` (values in the units of the input file):
 
