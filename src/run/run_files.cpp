@@ -99,8 +99,7 @@ void openRunFiles(RunContext& ctx) {
   // in the report.
   const bool inputOpen = ctx.input.isOpen() || ctx.input.open(files.inputPath);
   const std::array<std::pair<Channel*, const std::string*>, 3> outputs = {
-      {{&ctx.report, &files.reportPath},
-       {&ctx.plot, &files.plotPath},
+      {{&ctx.report, &files.reportPath}, {&ctx.plot, &files.plotPath},
        {&ctx.messages, &files.messagePath}}};
   for (const auto& [channel, path] : outputs) {
     if (!channel->isOpen() && !channel->open(*path)) {
@@ -109,9 +108,8 @@ void openRunFiles(RunContext& ctx) {
     }
   }
   if (!inputOpen) {
-    stopOnUnopenedFile(ctx, kRuntimeInputNotReadable,
-                       "The input data file cannot be opened:", files.inputPath,
-                       "Check that the file exists and may be read.");
+    stopOnUnopenedFile(ctx, kRuntimeInputNotReadable, "The input data file cannot be opened:",
+                       files.inputPath, "Check that the file exists and may be read.");
   }
   if (ctx.input.sizeBytes() == 0) {
     ctx.messages.emptyLines(2);
