@@ -98,10 +98,22 @@ def test_a_length_sweep_on_two_workers_equals_the_runs_made_one_at_a_time(two_wo
                 assert np.array_equal(remote_case.nodes[column], case.nodes[column]), column
 
 
+def test_several_parameters_make_a_grid():
+    runs = study.variants(example("soft-clay-pipe-pile"),
+                          {"length": [40.0, 50.0], "layer1_strength_factor": [0.8, 1.2], "shear": [25000.0]})
+    assert [params for params, _ in runs] == [
+        {"length": l, "layer1_strength_factor": f, "shear": 25000.0} for l in (40.0, 50.0) for f in (0.8, 1.2)]
+    deck = InputText(runs[1][1])  # 40 ft, layer 1 at 1.2 times 400 and 600 psf
+    assert deck.pile_length() == 40.0
+    top, bottom = deck.soil_layers()[0]["lines"]
+    assert (deck.lines[top], deck.lines[bottom]) == ("50.0 480.0 0.02", "50.0 720.0 0.02")
+
+
 def test_a_list_of_inputs_gives_one_row_each_as_records_with_units(two_workers):
     inputs = [example("soft-clay-pipe-pile"), example("cased-drilled-shaft-clay-over-sand"),
               PIPE.replace("Increments 100", "Increments 30")]
-    records = study.run(inputs, client=two_workers, as_pandas=False)
+    # Through the scheduler's address, as for a cluster of many machines.
+    records = study.run(inputs, scheduler=two_workers.scheduler.address, as_pandas=False)
     assert isinstance(records, np.recarray)
     assert list(records.input) == ["soft-clay-pipe-pile.qin", "cased-drilled-shaft-clay-over-sand.qin", "(text)"]
     assert list(records.return_code) == [0, 0, 155]
