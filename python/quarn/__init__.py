@@ -16,7 +16,6 @@ analyses through a Dask cluster.
 from __future__ import annotations
 
 import os
-import re
 from typing import List, Union
 
 from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurvature, PyCurve, Result,
@@ -26,22 +25,6 @@ __all__ = ["analyse", "QuarnError", "Result", "Table", "LoadCase", "Message", "M
            "HeadStiffness", "LengthStudy", "SoilLayer", "version"]
 
 _KINDS = {1: "input error", 2: "runtime error", 9: "internal error of the soil-property lookup"}
-
-
-def _error_block(report: str, number: int) -> str:
-    """The numbered error block the report printed for error `number`, from its
-    title line to the line that says how the run ended."""
-    titles = list(re.finditer(rf"^.*\*\*\*\*.*Error No\. {number}\b.*$", report, re.MULTILINE))
-    if not titles:
-        # Some input errors print a single line instead of a numbered block.
-        lines = [line.strip() for line in report.splitlines() if line.startswith("INPUT ERROR")]
-        return lines[-1] if lines else ""
-    lines = []
-    for line in report[titles[-1].start():].splitlines():
-        if line.startswith(("Quarn ended prematurely", "The analysis ended", "The analysis stopped")):
-            break
-        lines.append(line.rstrip())
-    return "\n".join(lines).strip()
 
 
 class QuarnError(Exception):
@@ -57,12 +40,7 @@ class QuarnError(Exception):
         self.code = result.return_code
         self.number = error.number if error else (self.code % 100 if self.code < 999 else self.code)
         self.kind = _KINDS.get(self.code // 100, "error")
-        self.text = error.text.strip() if error else result.outcome_text
-        # The block of the report says what was wrong and what to do; prefer it to
-        # a one-line outcome.
-        block = _error_block(result.report_text, self.number)
-        if block and "\n" not in self.text:
-            self.text = block
+        self.text = result.error_text(error) if error else result.outcome_text
         self.result = result
         first = next((line for line in self.text.splitlines() if line.startswith("Problem:")),
                      self.text.splitlines()[0] if self.text else "")

@@ -151,7 +151,7 @@ def html_page(result: Result, name: str = "") -> str:
         parts.append("<h2>Errors</h2>")
         for error in result.errors:
             parts.append(f"<p>Error {error.number} (return code {error.code}):</p>"
-                         f"<pre>{html.escape(error.text.strip())}</pre>")
+                         f"<pre>{html.escape(result.error_text(error))}</pre>")
     elastic = [m for m in result.moment_curvature if m.nominal_moment <= 0.0 and len(m.table) > 0]
     for heading, fig in plot.figures(result, keep_empty=True):
         notes = elastic if heading.startswith("Moment-curvature") else []

@@ -145,3 +145,4 @@ def test_the_report_command(tmp_path, text_edit, status):
         assert "Load case 2" in page
     else:
         assert "Error 55 (return code 155)" in page
+        assert "The number of pile increments is less than 40." in page
