@@ -162,6 +162,10 @@ def html_page(result: Result, name: str = "") -> str:
             parts.append(f"<p>Section {mc.section} is elastic: its bending stiffness is "
                          f"EI = {number(float(mc.table.bending_stiffness[0]))} "
                          f"{html.escape(mc.table.units['bending_stiffness'])} at every moment.</p>")
+        if heading.startswith("Pile-head stiffness") and result.head_stiffness is not None:
+            parts.append(f"<p>Ten load levels, fractions of the shear and the moment of load case 1, "
+                         f"under an axial thrust of {number(result.head_stiffness.thrust)} "
+                         f"{html.escape(result.units['force'])}.</p>")
         if fig is not None:
             fig.suptitle("")  # the heading above the figure names it
             parts.append(f"<figure>{_svg(fig)}</figure>")
