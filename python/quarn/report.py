@@ -13,6 +13,7 @@ import html
 import io
 from typing import List, Optional, Sequence
 
+import matplotlib
 import numpy as np
 
 from . import plot
@@ -111,9 +112,12 @@ def lrfd_table(result: Result) -> Optional[str]:
     return _table(headers, rows, text_columns=(0,))
 
 
-def _svg(fig) -> str:
+def _svg(fig, index: int) -> str:
     buffer = io.StringIO()
-    fig.savefig(buffer, format="svg")
+    # The same run gives the same page: no date in a metadata block, and element ids
+    # from a fixed salt (one per figure, so that two figures of a page never share one).
+    with matplotlib.rc_context({"svg.hashsalt": f"quarn-figure-{index}"}):
+        fig.savefig(buffer, format="svg", metadata={"Creator": None, "Date": None, "Format": None, "Type": None})
     text = buffer.getvalue()
     # Drop the XML prologue and doctype: the <svg> element stands inline in the page.
     return text[text.index("<svg"):]
@@ -153,7 +157,7 @@ def html_page(result: Result, name: str = "") -> str:
             parts.append(f"<p>Error {error.number} (return code {error.code}):</p>"
                          f"<pre>{html.escape(result.error_text(error))}</pre>")
     elastic = [m for m in result.moment_curvature if m.nominal_moment <= 0.0 and len(m.table) > 0]
-    for heading, fig in plot.figures(result, keep_empty=True):
+    for index, (heading, fig) in enumerate(plot.figures(result, keep_empty=True)):
         notes = elastic if heading.startswith("Moment-curvature") else []
         if fig is None and not notes:
             continue
@@ -168,7 +172,7 @@ def html_page(result: Result, name: str = "") -> str:
                          f"{html.escape(result.units['force'])}.</p>")
         if fig is not None:
             fig.suptitle("")  # the heading above the figure names it
-            parts.append(f"<figure>{_svg(fig)}</figure>")
+            parts.append(f"<figure>{_svg(fig, index)}</figure>")
     parts.append("</body></html>")
     return "\n".join(parts)
 

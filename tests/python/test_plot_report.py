@@ -119,6 +119,8 @@ def test_the_page_holds_summary_warnings_and_every_figure_inline(shaft):
     # clip paths refer to their own ids, url(#...)).
     assert not re.search(r"<script|<link|<img|src=|url\((?!#)", page)
     assert "The run gave no warnings." in page
+    # The same result gives the same page, byte for byte.
+    assert report.html_page(shaft, "cased-drilled-shaft-clay-over-sand.qin") == page
     # The summary rows: every case's head deflection and maximum moment, to 5 significant digits.
     for case in shaft.cases:
         assert f"<td>{report.number(case.head['deflection'])}</td>" in page
