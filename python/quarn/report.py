@@ -29,6 +29,7 @@ th, td { border: 1px solid #ccc; padding: 3px 8px; }
 th { background: #f0f0f0; font-weight: 600; text-align: center; }
 td { text-align: right; font-variant-numeric: tabular-nums; }
 td.text { text-align: left; }
+span.unit { white-space: nowrap; }
 .ok { color: #1a7f37; font-weight: 600; }
 .fail { color: #b42318; font-weight: 600; }
 pre { background: #f7f7f7; border: 1px solid #ddd; padding: 6px 10px; font-size: 12px; overflow-x: auto; }
@@ -50,6 +51,11 @@ def number(value: float, digits: int = 5) -> str:
         decimals = max(0, digits - 1 - int(np.floor(np.log10(magnitude))))
         return f"{value:,.{decimals}f}"
     return f"{value:.{digits - 1}e}"
+
+
+def _unit(unit: str) -> str:
+    """A unit in a column heading, never broken at its hyphen (kN-m)."""
+    return f'<span class="unit">({html.escape(unit)})</span>'
 
 
 def _table(headers: Sequence[str], rows: List[Sequence[str]], text_columns: Sequence[int] = ()) -> str:
@@ -76,10 +82,10 @@ def _condition_unit(result: Result, load_type: int, which: int) -> str:
 def summary_table(result: Result) -> str:
     """The summary of pile responses: one row per load case."""
     u = result.units
-    headers = ["Case", "Pile-head conditions", f"Axial load ({u['force']})",
-               f"Head deflection ({u['length']})", "Head rotation (rad)", f"Max. moment ({u['moment']})",
-               f"at depth ({u['length']})", f"Max. shear ({u['force']})", f"at depth ({u['length']})",
-               "Iterations", "Converged"]
+    headers = ["Case", "Pile-head conditions", f"Axial load {_unit(u['force'])}",
+               f"Head deflection {_unit(u['length'])}", f"Head rotation {_unit('rad')}",
+               f"Max. moment {_unit(u['moment'])}", f"at depth {_unit(u['length'])}",
+               f"Max. shear {_unit(u['force'])}", f"at depth {_unit(u['length'])}", "Iterations", "Converged"]
     rows = []
     for case in result.cases:
         first, second = _CONDITIONS.get(case.load_type, ("Condition 1", "Condition 2"))
@@ -97,8 +103,9 @@ def lrfd_table(result: Result) -> Optional[str]:
     if table is None:
         return None
     u = result.units
-    headers = ["Combination", "Section", "Resistance factor", f"Factored capacity ({u['moment']})",
-               f"Max. moment ({u['moment']})", "Fraction mobilised", f"Max. shear ({u['force']})", "Verdict"]
+    headers = ["Combination", "Section", "Resistance factor", f"Factored capacity {_unit(u['moment'])}",
+               f"Max. moment {_unit(u['moment'])}", "Fraction mobilised", f"Max. shear {_unit(u['force'])}",
+               "Verdict"]
     rows = []
     for i in range(len(table)):
         capacity = table.factored_capacity[i]
@@ -120,7 +127,11 @@ def _svg(fig, index: int) -> str:
         fig.savefig(buffer, format="svg", metadata={"Creator": None, "Date": None, "Format": None, "Type": None})
     text = buffer.getvalue()
     # Drop the XML prologue and doctype: the <svg> element stands inline in the page.
-    return text[text.index("<svg"):]
+    text = text[text.index("<svg"):]
+    # Ids are unique in a page: every figure defines its own glyphs and clip paths.
+    prefix = f"f{index}-"
+    return (text.replace('id="', f'id="{prefix}').replace('href="#', f'href="#{prefix}')
+            .replace("url(#", f"url(#{prefix}"))
 
 
 def html_page(result: Result, name: str = "") -> str:

@@ -119,6 +119,9 @@ def test_the_page_holds_summary_warnings_and_every_figure_inline(shaft):
     # clip paths refer to their own ids, url(#...)).
     assert not re.search(r"<script|<link|<img|src=|url\((?!#)", page)
     assert "The run gave no warnings." in page
+    ids = re.findall(r' id="([^"]+)"', page)
+    assert len(ids) == len(set(ids))
+    assert set(re.findall(r'(?:href="#|url\(#)([^")]+)', page)) <= set(ids)
     # The same result gives the same page, byte for byte.
     assert report.html_page(shaft, "cased-drilled-shaft-clay-over-sand.qin") == page
     # The summary rows: every case's head deflection and maximum moment, to 5 significant digits.
