@@ -1,0 +1,104 @@
+"""Quarn: lateral analysis of a single pile or drilled shaft by the p-y method.
+
+>>> import quarn
+>>> result = quarn.analyse("examples/soft-clay-pipe-pile.qin")
+>>> case = result.cases[0]
+>>> case.nodes.depth, case.nodes.units["depth"]          # numpy array, "in"
+>>> case.nodes.moment.max(), case.nodes.units["moment"]  # ..., "in-lbs"
+>>> result.warnings                                      # [] or [Message(number=..., text=...)]
+
+An input the engine rejects, or a run it stops, raises `QuarnError` with the
+engine's number and text. `quarn.plot` draws the results (matplotlib),
+`quarn.report` writes them as one HTML page, and `quarn.study` runs many
+analyses through a Dask cluster.
+"""
+
+from __future__ import annotations
+
+import os
+from typing import List, Union
+
+from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurvature, PyCurve, Result,
+                      SoilLayer, Table)
+
+__all__ = ["analyse", "QuarnError", "Result", "Table", "LoadCase", "Message", "MomentCurvature", "PyCurve",
+           "HeadStiffness", "LengthStudy", "SoilLayer", "version"]
+
+_KINDS = {1: "input error", 2: "runtime error", 9: "internal error of the soil-property lookup"}
+
+
+class QuarnError(Exception):
+    """The engine stopped the run on an error.
+
+    ``number`` is the engine's error number (input error 18, runtime error 7),
+    ``code`` the return code of the run (118, 207), ``kind`` "input error" or
+    "runtime error", ``text`` the error block the report prints, and
+    ``result`` what the run produced up to the stop (its report text included)."""
+
+    def __init__(self, result: Result):
+        error = result.errors[0] if result.errors else None
+        self.code = result.return_code
+        self.number = error.number if error else (self.code % 100 if self.code < 999 else self.code)
+        self.kind = _KINDS.get(self.code // 100, "error")
+        self.text = result.error_text(error) if error else result.outcome_text
+        self.result = result
+        first = next((line for line in self.text.splitlines() if line.startswith("Problem:")),
+                     self.text.splitlines()[0] if self.text else "")
+        super().__init__(f"{self.kind} {self.number} (return code {self.code}): {first}")
+
+
+def _is_input_text(source: str) -> bool:
+    return "\n" in source or source.startswith("QUARNX")
+
+
+def analyse(source: Union[str, os.PathLike], *, check: bool = True) -> Result:
+    """Analyse an input: a path to a QUARNX6 input file, or the input text itself.
+
+    Returns a `Result`. Raises `QuarnError` when the run stops on an error
+    (unless `check` is False: the result is then returned as it is, with its
+    return code and ``errors``)."""
+    from . import _quarn
+    from ._convert import result_from_dict
+
+    if isinstance(source, str) and _is_input_text(source):
+        raw = _quarn.analyse_text(source)
+        name = ""
+    else:
+        name = os.fspath(source)
+        raw = _quarn.analyse_file(name)
+    result = result_from_dict(raw, source=name)
+    result.section_depths = _section_depths(source, result)
+    if check and not result.ok:
+        raise QuarnError(result)
+    return result
+
+
+def _section_depths(source: Union[str, os.PathLike], result: Result) -> List[float]:
+    """Depths of the boundaries between pile sections, in the unit of the node
+    depths, from the section lengths of the input (the result gives the section
+    of every node, not where a section ends). Empty when the input cannot be read."""
+    from .inputs import InputError, InputText
+
+    try:
+        if isinstance(source, str) and _is_input_text(source):
+            text = source
+        else:
+            with open(source, encoding="latin-1") as handle:
+                text = handle.read()
+        lengths = InputText(text).section_lengths()
+    except (OSError, InputError, ValueError, IndexError):
+        return []
+    # Section lengths are entered in feet where depths along the pile are in inches.
+    factor = 12.0 if result.units.get("length") == "in" else 1.0
+    depths, depth = [], 0.0
+    for length in lengths[:-1]:
+        depth += length * factor
+        depths.append(depth)
+    return depths
+
+
+def version() -> str:
+    """The engine version text of the report's banner."""
+    from . import _quarn
+
+    return _quarn.version()
