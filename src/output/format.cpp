@@ -1,11 +1,10 @@
-#include "engine/messages.h"
 #include "output/format.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "engine/messages.h"
 
 namespace quarn::output {
 
@@ -55,13 +54,15 @@ void appendNonFinite(std::string& out, double value, int width) {
 void checkRealField(int width, int decimals) {
   if (width <= 0 || width > kMaxWidth || decimals < 0 || decimals > kMaxDecimals) {
     engine::failInvariant("real field width " + std::to_string(width) + " decimals " +
-                                std::to_string(decimals) + " out of range");
+                          std::to_string(decimals) + " out of range");
   }
 }
 
 // ---------------------------------------------------------------------------
-// Layer 1: digit sources. printf rounds the exact binary value to nearest,
-// ties to even, and writes '-' for every value with the sign bit set.
+// Layer 1: digit sources. std::to_chars with a precision gives the exact binary
+// value correctly rounded to that many digits, to nearest with ties to even,
+// and writes '-' for every value with the sign bit set (negative zero too):
+// the digits printf gives, without its locale and stream machinery.
 
 void appendFixed(std::string& out, double value, int width, int decimals) {
   checkRealField(width, decimals);
@@ -70,9 +71,11 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
     return;
   }
   char buffer[kDigitBuffer];
-  // '#' keeps the decimal point when there are no decimals ("3.").
-  const int length = std::snprintf(buffer, sizeof buffer, "%#.*f", decimals, value);
-  std::string_view text(buffer, static_cast<std::size_t>(length));
+  char* end =
+      std::to_chars(buffer, buffer + kDigitBuffer - 1, value, std::chars_format::fixed, decimals)
+          .ptr;
+  if (decimals == 0) *end++ = '.';
+  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   if (text.size() > static_cast<std::size_t>(width) && decimals > 0) {
     // The zero before the point of a value below 1 is optional: drop it when
     // the field is one column short ("-0.5" becomes "-.5" in F3.1).
@@ -91,19 +94,22 @@ void appendScientific(std::string& out, double value, int width, int decimals) {
     appendNonFinite(out, value, width);
     return;
   }
-  char buffer[kDigitBuffer];
-  const int length = std::snprintf(buffer, sizeof buffer, "%#.*e", decimals, value);
-  const std::string_view digits(buffer, static_cast<std::size_t>(length));
-  const std::size_t e = digits.find('e');
-  const int exponent = std::atoi(buffer + e + 1);
-  const int magnitude = std::abs(exponent);
-
+  // d.ddde+XX or d.ddde-XXX: the mantissa is kept, the exponent is read and
+  // written again in its own layout over the same buffer.
   char field[kDigitBuffer];
-  std::size_t n = digits.copy(field, e);
+  const char* end =
+      std::to_chars(field, field + kDigitBuffer, value, std::chars_format::scientific, decimals)
+          .ptr;
+  const char* e = std::find(static_cast<const char*>(field), end, 'e');
+  const bool negativeExponent = e[1] == '-';
+  int magnitude = 0;
+  for (const char* d = e + 2; d < end; ++d) magnitude = magnitude * 10 + (*d - '0');
+  auto n = static_cast<std::size_t>(e - field);
+  if (decimals == 0) field[n++] = '.';
   // Two exponent digits after "E"; a three-digit exponent takes the place of
   // the letter (doubles reach 10^-324 at most, so three digits always do).
   if (magnitude <= 99) field[n++] = 'E';
-  field[n++] = exponent < 0 ? '-' : '+';
+  field[n++] = negativeExponent ? '-' : '+';
   if (magnitude > 99) field[n++] = static_cast<char>('0' + magnitude / 100);
   field[n++] = static_cast<char>('0' + magnitude / 10 % 10);
   field[n++] = static_cast<char>('0' + magnitude % 10);
@@ -114,7 +120,7 @@ void appendScientific(std::string& out, double value, int width, int decimals) {
 void appendInteger(std::string& out, long long value, int width, int minDigits) {
   if (width < 0 || width > kMaxWidth || minDigits < 0 || minDigits > kMaxWidth) {
     engine::failInvariant("integer field width " + std::to_string(width) + " digits " +
-                                std::to_string(minDigits) + " out of range");
+                          std::to_string(minDigits) + " out of range");
   }
   // Magnitude as unsigned so the most negative value is handled too.
   const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
@@ -166,6 +172,16 @@ bool isDigit(char c) {
 }
 char upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Two strings per thread that every write reuses for its line and a field, so
+// that once they have grown a write allocates nothing. A write never starts
+// another on the same thread while it runs; each starts with them empty.
+std::string& scratchLine(int which) {
+  thread_local std::string lines[2];
+  std::string& line = lines[which];
+  line.clear();
+  return line;
 }
 
 // Receives the finished lines of a write.
@@ -471,11 +487,15 @@ class Interpreter {
 
   void writeValue(const FormatValue& value, Descriptor descriptor, int width, int digits) {
     using Kind = FormatValue::Kind;
-    field_.clear();
+    // At the end of the line (the usual case) the field goes straight into
+    // it; after a tab to the left it is formed apart and put over the line.
+    const bool atEnd = position_ == line_.size();
+    if (!atEnd) field_.clear();
+    std::string& out = atEnd ? line_ : field_;
     switch (descriptor) {
       case Descriptor::kInteger:
         if (value.kind() != Kind::kInteger) badFormat(format_, "I needs an integer value");
-        appendInteger(field_, value.integer(), width, digits < 0 ? 1 : digits);
+        appendInteger(out, value.integer(), width, digits < 0 ? 1 : digits);
         break;
       case Descriptor::kFixed:
       case Descriptor::kScientific:
@@ -483,21 +503,25 @@ class Interpreter {
           badFormat(format_, "F and ES need a number");
         }
         if (descriptor == Descriptor::kFixed) {
-          appendFixed(field_, value.real(), width, digits);
+          appendFixed(out, value.real(), width, digits);
         } else {
-          appendScientific(field_, value.real(), width, digits);
+          appendScientific(out, value.real(), width, digits);
         }
         break;
       case Descriptor::kText:
         if (value.kind() != Kind::kText) badFormat(format_, "A needs a text value");
-        appendText(field_, value.text(), width);
+        appendText(out, value.text(), width);
         break;
       case Descriptor::kLogical:
         if (value.kind() != Kind::kLogical) badFormat(format_, "L needs a logical value");
-        appendLogical(field_, value.logical(), width);
+        appendLogical(out, value.logical(), width);
         break;
     }
-    put(field_);
+    if (atEnd) {
+      position_ = line_.size();
+    } else {
+      put(field_);
+    }
   }
 
   std::string_view format_;
@@ -506,9 +530,10 @@ class Interpreter {
   std::size_t next_ = 0;
   bool stop_ = false;
   bool dollar_ = false;
-  std::string line_;
+  // The scratch lines of the thread: their capacity stays from write to write.
+  std::string& line_ = scratchLine(0);
   std::size_t position_ = 0;
-  std::string field_;
+  std::string& field_ = scratchLine(1);
 };
 
 class StringSink final : public RecordSink {
