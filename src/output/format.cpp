@@ -1,8 +1,11 @@
 #include "output/format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/messages.h"
 
@@ -64,6 +67,150 @@ void checkRealField(int width, int decimals) {
 // and writes '-' for every value with the sign bit set (negative zero too):
 // the digits printf gives, without its locale and stream machinery.
 
+// Exact decimal rounding by integer arithmetic for the common fields: a
+// double is m 2^e with an integer m below 2^53, so |value| 10^k is an exact
+// fraction whose nearest integer (ties to even) a few 128-bit operations
+// find. Fields it cannot reach (huge scales, more than 19 decimals, results
+// of 2^64 or more) take std::to_chars with the precision instead.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t p = 1;
+  for (auto& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+
+struct BinaryValue {
+  std::uint64_t m;  // 0 only for zero
+  int e;
+};
+
+BinaryValue binaryOf(double magnitude) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0) return {fraction, -1074};  // subnormal
+  return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+}
+
+// The nearest integer to m 2^e 10^k, ties to even, when it is below 2^64
+// and the arithmetic stays within 128 bits.
+bool roundScaled(BinaryValue v, int k, std::uint64_t& result) {
+  if (k > 19 || k < -19) return false;
+  Wide numerator = v.m;
+  Wide denominator = 1;
+  if (k >= 0) {
+    numerator *= kPowersOfTen[static_cast<std::size_t>(k)];  // below 2^117
+  } else {
+    denominator = kPowersOfTen[static_cast<std::size_t>(-k)];
+  }
+  if (v.e >= 0) {
+    if (v.e > 10 || (numerator >> (127 - v.e)) != 0) return false;
+    numerator <<= v.e;
+  } else if (k >= 0) {
+    const int s = -v.e;
+    if (s >= 127) {
+      // Below 2^117 / 2^127: rounds to zero.
+      result = 0;
+      return true;
+    }
+    const Wide quotient = numerator >> s;
+    const Wide remainder = numerator - (quotient << s);
+    const Wide half = Wide{1} << (s - 1);
+    Wide rounded = quotient;
+    if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++rounded;
+    if ((rounded >> 64) != 0) return false;
+    result = static_cast<std::uint64_t>(rounded);
+    return true;
+  } else {
+    if (-v.e > 63) return false;
+    denominator <<= -v.e;
+  }
+  const Wide quotient = numerator / denominator;
+  const Wide remainder = numerator - quotient * denominator;
+  Wide rounded = quotient;
+  const Wide twice = remainder * 2;
+  if (twice > denominator || (twice == denominator && (quotient & 1) != 0)) ++rounded;
+  if ((rounded >> 64) != 0) return false;
+  result = static_cast<std::uint64_t>(rounded);
+  return true;
+}
+
+// "%#.*f": sign, the integer digits (at least one), the point, the decimals.
+char* fixedDigits(char* out, char* end, double value, int decimals) {
+  std::uint64_t n = 0;
+  if (decimals <= 19 && roundScaled(binaryOf(std::fabs(value)), decimals, n)) {
+    if (std::signbit(value)) *out++ = '-';
+    const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];
+    out = std::to_chars(out, end, n / unit).ptr;
+    *out++ = '.';
+    char* fractionEnd = out + decimals;
+    std::uint64_t fraction = n % unit;
+    for (char* d = fractionEnd; d > out;) {
+      *--d = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    return fractionEnd;
+  }
+  char* last = std::to_chars(out, end, value, std::chars_format::fixed, decimals).ptr;
+  if (decimals == 0) *last++ = '.';
+  return last;
+}
+
+// The digits of "%#.*e" without the exponent: sign, d.ddd; the decimal
+// exponent in `exponent`.
+char* scientificDigits(char* out, char* end, double value, int decimals, int& exponent) {
+  const BinaryValue v = binaryOf(std::fabs(value));
+  std::uint64_t n = 0;
+  bool exact = decimals <= 17;
+  if (exact && v.m == 0) {
+    exponent = 0;
+  } else if (exact) {
+    // floor(log10 |value|) within one either way, from the binary exponent;
+    // the loop settles it: n must have decimals + 1 digits.
+    const int e2 = v.e + static_cast<int>(std::bit_width(v.m)) - 1;
+    exponent = (e2 * 78913) >> 18;
+    const std::uint64_t low = kPowersOfTen[static_cast<std::size_t>(decimals)];
+    const std::uint64_t high = kPowersOfTen[static_cast<std::size_t>(decimals) + 1];
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      exact = roundScaled(v, decimals - exponent, n);
+      if (!exact) break;
+      if (n < low) {
+        --exponent;
+      } else if (n >= high) {
+        ++exponent;
+      } else {
+        break;
+      }
+      exact = false;
+    }
+  }
+  if (!exact) {
+    const char* last = std::to_chars(out, end, value, std::chars_format::scientific, decimals).ptr;
+    const char* e = std::find(static_cast<const char*>(out), last, 'e');
+    int magnitude = 0;
+    for (const char* d = e + 2; d < last; ++d) magnitude = magnitude * 10 + (*d - '0');
+    exponent = e[1] == '-' ? -magnitude : magnitude;
+    char* mantissaEnd = out + (e - out);
+    if (decimals == 0) *mantissaEnd++ = '.';
+    return mantissaEnd;
+  }
+  if (std::signbit(value)) *out++ = '-';
+  char digits[24] = {};
+  char* digitsEnd = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  if (n == 0) {
+    // Zero: as many zeros as the field has digits.
+    digitsEnd = std::fill_n(digits, decimals + 1, '0');
+  }
+  *out++ = digits[0];
+  *out++ = '.';
+  return std::copy(digits + 1, digitsEnd, out);
+}
+
 void appendFixed(std::string& out, double value, int width, int decimals) {
   checkRealField(width, decimals);
   if (!std::isfinite(value)) {
@@ -71,10 +218,7 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
     return;
   }
   char buffer[kDigitBuffer];
-  char* end =
-      std::to_chars(buffer, buffer + kDigitBuffer - 1, value, std::chars_format::fixed, decimals)
-          .ptr;
-  if (decimals == 0) *end++ = '.';
+  char* end = fixedDigits(buffer, buffer + kDigitBuffer - 1, value, decimals);
   std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   if (text.size() > static_cast<std::size_t>(width) && decimals > 0) {
     // The zero before the point of a value below 1 is optional: drop it when
@@ -94,22 +238,15 @@ void appendScientific(std::string& out, double value, int width, int decimals) {
     appendNonFinite(out, value, width);
     return;
   }
-  // d.ddde+XX or d.ddde-XXX: the mantissa is kept, the exponent is read and
-  // written again in its own layout over the same buffer.
   char field[kDigitBuffer];
-  const char* end =
-      std::to_chars(field, field + kDigitBuffer, value, std::chars_format::scientific, decimals)
-          .ptr;
-  const char* e = std::find(static_cast<const char*>(field), end, 'e');
-  const bool negativeExponent = e[1] == '-';
-  int magnitude = 0;
-  for (const char* d = e + 2; d < end; ++d) magnitude = magnitude * 10 + (*d - '0');
-  auto n = static_cast<std::size_t>(e - field);
-  if (decimals == 0) field[n++] = '.';
+  int exponent = 0;
+  auto n = static_cast<std::size_t>(
+      scientificDigits(field, field + kDigitBuffer - 8, value, decimals, exponent) - field);
+  const int magnitude = exponent < 0 ? -exponent : exponent;
   // Two exponent digits after "E"; a three-digit exponent takes the place of
   // the letter (doubles reach 10^-324 at most, so three digits always do).
   if (magnitude <= 99) field[n++] = 'E';
-  field[n++] = negativeExponent ? '-' : '+';
+  field[n++] = exponent < 0 ? '-' : '+';
   if (magnitude > 99) field[n++] = static_cast<char>('0' + magnitude / 100);
   field[n++] = static_cast<char>('0' + magnitude / 10 % 10);
   field[n++] = static_cast<char>('0' + magnitude % 10);
@@ -125,7 +262,7 @@ void appendInteger(std::string& out, long long value, int width, int minDigits) 
   // Magnitude as unsigned so the most negative value is handled too.
   const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                                  : static_cast<unsigned long long>(value);
-  char digits[24];
+  char digits[24] = {};
   std::size_t count = 0;
   if (magnitude != 0 || minDigits > 0) {
     count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr -
