@@ -21,9 +21,15 @@ struct RunContext {
   Channel console;   // channel 0, the process's error output
   // Date and time printed in the report; the machine's local time when unset.
   std::optional<std::tm> fixedTime;
+  // What the layer sweep of the soil subsystem remembers at the nodes from
+  // one iteration to the next. The engine only holds it: the soil subsystem
+  // creates it on first use and alone knows its type.
+  std::shared_ptr<void> sweepMemory;
 };
 
 // The model is large (fixed-capacity tables), so contexts live on the heap.
-inline std::unique_ptr<RunContext> makeRunContext() { return std::make_unique<RunContext>(); }
+inline std::unique_ptr<RunContext> makeRunContext() {
+  return std::make_unique<RunContext>();
+}
 
 }  // namespace quarn::engine
