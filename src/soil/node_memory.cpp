@@ -1,5 +1,6 @@
 #include "soil/node_memory.h"
 
+#include <cstring>
 #include <type_traits>
 
 namespace quarn::soil {
@@ -9,8 +10,9 @@ namespace {
 template <class T>
 void appendBytes(std::vector<std::byte>& bytes, const T& value) {
   static_assert(std::is_trivially_copyable_v<T>);
-  const auto* begin = reinterpret_cast<const std::byte*>(&value);
-  bytes.insert(bytes.end(), begin, begin + sizeof value);
+  const std::size_t at = bytes.size();
+  bytes.resize(at + sizeof value);
+  std::memcpy(bytes.data() + at, &value, sizeof value);
 }
 
 }  // namespace
