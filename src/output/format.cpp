@@ -84,6 +84,20 @@ constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
   return powers;
 }();
 
+// 10^-30 to 10^30, nearest doubles: only a guess of the decimal exponent,
+// which the exact rounding then confirms or corrects.
+constexpr int kApproximatePowerOffset = 30;
+constexpr std::array<double, 2 * kApproximatePowerOffset + 1> kApproximatePowersOfTen = [] {
+  std::array<double, 2 * kApproximatePowerOffset + 1> powers{};
+  double p = 1.0;
+  for (int i = 0; i <= kApproximatePowerOffset; ++i) {
+    powers[static_cast<std::size_t>(kApproximatePowerOffset + i)] = p;
+    powers[static_cast<std::size_t>(kApproximatePowerOffset - i)] = 1.0 / p;
+    p *= 10.0;
+  }
+  return powers;
+}();
+
 struct BinaryValue {
   std::uint64_t m;  // 0 only for zero
   int e;
@@ -130,6 +144,23 @@ bool roundScaled(BinaryValue v, int k, std::uint64_t& result) {
     if (-v.e > 63) return false;
     denominator <<= -v.e;
   }
+  if (denominator == 1) {
+    if ((numerator >> 64) != 0) return false;
+    result = static_cast<std::uint64_t>(numerator);
+    return true;
+  }
+  if ((numerator >> 64) == 0 && (denominator >> 64) == 0) {
+    // Both fit in 64 bits: the quotient of a single machine division (the
+    // divisor is 10 or more, so the rounded quotient cannot overflow).
+    const auto n = static_cast<std::uint64_t>(numerator);
+    const auto d = static_cast<std::uint64_t>(denominator);
+    const std::uint64_t quotient = n / d;
+    const std::uint64_t remainder = n % d;
+    const std::uint64_t rest = d - remainder;  // remainder > d / 2 when remainder > rest
+    const bool up = remainder > rest || (remainder == rest && (quotient & 1) != 0);
+    result = quotient + (up ? 1 : 0);
+    return true;
+  }
   const Wide quotient = numerator / denominator;
   const Wide remainder = numerator - quotient * denominator;
   Wide rounded = quotient;
@@ -174,6 +205,12 @@ char* scientificDigits(char* out, char* end, double value, int decimals, int& ex
     // the loop settles it: n must have decimals + 1 digits.
     const int e2 = v.e + static_cast<int>(std::bit_width(v.m)) - 1;
     exponent = (e2 * 78913) >> 18;
+    // Most often one more: a first guess from an approximate power of ten.
+    if (exponent >= -kApproximatePowerOffset && exponent < kApproximatePowerOffset &&
+        std::fabs(value) >= kApproximatePowersOfTen[static_cast<std::size_t>(
+                                exponent + 1 + kApproximatePowerOffset)]) {
+      ++exponent;
+    }
     const std::uint64_t low = kPowersOfTen[static_cast<std::size_t>(decimals)];
     const std::uint64_t high = kPowersOfTen[static_cast<std::size_t>(decimals) + 1];
     for (int attempt = 0; attempt < 4; ++attempt) {
