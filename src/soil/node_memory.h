@@ -68,6 +68,7 @@ inline std::array<double, 3> profileKey(const PyPoint& point) {
 struct ApiSandMemory {
   Remembered<3, SandSoil> soil;                     // by profileKey
   Remembered<2, ApiSandCoefficients> coefficients;  // by phi and the slope angle
+  Remembered<4, double> layeredResistance;          // by z, pu, kz and b
 };
 
 // Soft clay: the profile values of the node.

@@ -630,11 +630,16 @@ PyCurve apiSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep) {
                        in, memory->coefficients.get(
                                {phi, theta}, [&] { return makeApiSandCoefficients(phi, theta); }))
                  : makeApiSandCurve(in);
+  const ApiSandCurve& c = at.curve;
+  at.layeredResistance = memory != nullptr
+                             ? memory->layeredResistance.get({c.z, c.pu, c.kz, c.b},
+                                                             [&] { return c.layeredResistance(); })
+                             : c.layeredResistance();
   return PyCurve{at};
 }
 
 void ApiSandAtPoint::addToLayerIntegral(LayerIntegral& F, const PyPoint& point) const {
-  const double value = curve.layeredResistance();
+  const double value = layeredResistance;
   F.trapezoid(point, value);
   F.toLayerBottom(point, value);
   F.groundAboveHead(point, 0.0, value);

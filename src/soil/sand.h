@@ -162,6 +162,7 @@ struct ReeseSandAtPoint {
 struct ApiSandAtPoint {
   SandSoil soil;
   ApiSandCurve curve;
+  double layeredResistance = 0.0;  // curve.layeredResistance()
 
   bool belowSmallDeflectionLimit(double y) const { return curve.belowSmallDeflectionLimit(y); }
   double limitingModulus(double pm, double ym) const { return curve.limitingModulus(pm, ym); }
