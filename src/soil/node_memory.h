@@ -71,6 +71,13 @@ struct ApiSandMemory {
   Remembered<4, double> layeredResistance;          // by z, pu, kz and b
 };
 
+struct ReeseSandMemory {
+  Remembered<3, SandSoil> soil;  // by profileKey
+  // By phi, gamma, b, z, k, theta, the node's deflection on sloping ground
+  // (0 on level ground, where it plays no part) and the loading (1 cyclic).
+  Remembered<8, ReeseSandCurve> curve;
+};
+
 // Soft clay: the profile values of the node.
 struct SoftClaySoil {
   StrengthAtDepth strength;
@@ -101,7 +108,8 @@ struct StiffClayMemory {
   Remembered<10, StiffClayNoWaterCurve> noWater;
 };
 
-using NodeMemory = std::variant<std::monostate, ApiSandMemory, SoftClayMemory, StiffClayMemory>;
+using NodeMemory =
+    std::variant<std::monostate, ApiSandMemory, ReeseSandMemory, SoftClayMemory, StiffClayMemory>;
 
 // ---- the memory of the sweeps of a run context -------------------------------------
 

@@ -548,7 +548,11 @@ PyCurve reeseSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep)
   const int k = point.layer;
   const double theta = model.tables.batter.effectiveSlopeAngle;
   ReeseSandAtPoint at;
-  at.soil = sandSoilAt(ctx, Criterion::kSandReese, point);
+  ReeseSandMemory* memory = nodeMemory<ReeseSandMemory>(sweep, point);
+  at.soil = memory != nullptr
+                ? memory->soil.get(profileKey(point),
+                                   [&] { return sandSoilAt(ctx, Criterion::kSandReese, point); })
+                : sandSoilAt(ctx, Criterion::kSandReese, point);
   SandSoil& soil = at.soil;
   if (soil.phiDegrees * kRadiansPerDegree < 1e-10) stopOnReeseZeroFriction(ctx);
   if (soil.phiDegrees < 20.0 || soil.phiDegrees > 48.0) warnReeseFriction(ctx);
@@ -575,7 +579,12 @@ PyCurve reeseSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep)
   in.theta = theta;
   in.yn = point.yn;
   in.cyclic = model.options.cyclicLoading;
-  at.curve = makeReeseSandCurve(in);
+  // On level ground the deflection of the node plays no part in the curve.
+  const double ynOfCurve = std::abs(theta) <= 1e-15 ? 0.0 : in.yn;
+  at.curve = memory != nullptr ? memory->curve.get({in.phi, in.gamma, in.b, in.z, in.k, in.theta,
+                                                    ynOfCurve, in.cyclic ? 1.0 : 0.0},
+                                                   [&] { return makeReeseSandCurve(in); })
+                               : makeReeseSandCurve(in);
   return PyCurve{at};
 }
 
