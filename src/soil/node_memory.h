@@ -18,8 +18,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -44,7 +45,7 @@ class Remembered {
   // is remembered then).
   template <class Compute>
   const Output& get(const Inputs& inputs, Compute&& compute) {
-    if (!valid_ || std::memcmp(inputs.data(), inputs_.data(), sizeof inputs) != 0) {
+    if (!valid_ || !sameBits(inputs)) {
       output_ = compute();
       inputs_ = inputs;
       valid_ = true;
@@ -53,6 +54,15 @@ class Remembered {
   }
 
  private:
+  bool sameBits(const Inputs& inputs) const {
+    std::uint64_t difference = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+      difference |=
+          std::bit_cast<std::uint64_t>(inputs[i]) ^ std::bit_cast<std::uint64_t>(inputs_[i]);
+    }
+    return difference == 0;
+  }
+
   bool valid_ = false;
   Inputs inputs_{};
   Output output_{};

@@ -125,9 +125,7 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
                 const SoftClayVariant& variant) {
   AnalysisModel& model = ctx.model;
   const double x = point.depth;
-  SoftClayAtPoint at;
-  at.criterion = variant.criterion;
-  SoftClayInput& soil = at.soil;
+  SoftClayInput soil;
   soil.D = point.D;
   const auto profile = [&] {
     SoftClaySoil values;
@@ -172,11 +170,13 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
     top.J = soil.J;
     return top;
   });
-  at.curve = memory != nullptr ? memory->curve.get({soil.c, soil.gamma, soil.e50, soil.J, soil.D,
-                                                    soil.z, soil.fs, soil.cyclic ? 1.0 : 0.0},
-                                                   [&] { return makeSoftClayCurve(soil); })
-                               : makeSoftClayCurve(soil);
-  return PyCurve{at};
+  // The point's curve is formed in place of the result: no zeroed copy first.
+  if (memory == nullptr)
+    return PyCurve{SoftClayAtPoint{variant.criterion, soil, makeSoftClayCurve(soil)}};
+  const SoftClayCurve& curve = memory->curve.get(
+      {soil.c, soil.gamma, soil.e50, soil.J, soil.D, soil.z, soil.fs, soil.cyclic ? 1.0 : 0.0},
+      [&] { return makeSoftClayCurve(soil); });
+  return PyCurve{SoftClayAtPoint{variant.criterion, soil, curve}};
 }
 
 }  // namespace
