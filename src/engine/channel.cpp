@@ -5,8 +5,16 @@
 
 namespace quarn::engine {
 
+namespace {
+
+// A file channel writes its lines once this many bytes have gathered.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+}  // namespace
+
 bool Channel::open(const std::string& path) {
   close();
+  buffer_.clear();
   file_ = std::fopen(path.c_str(), "w");
   ownsFile_ = file_ != nullptr;
   return file_ != nullptr;
@@ -14,6 +22,7 @@ bool Channel::open(const std::string& path) {
 
 void Channel::attach(std::FILE* stream) {
   close();
+  buffer_.clear();
   file_ = stream;
   ownsFile_ = false;
 }
@@ -27,17 +36,13 @@ void Channel::captureInMemory() {
 void Channel::close() {
   if (lineOpen_) endLine();
   if (file_ != nullptr) {
+    writeBlock();
     if (std::fflush(file_) != 0) failed_ = true;
     if (ownsFile_ && std::fclose(file_) != 0) failed_ = true;
   }
   file_ = nullptr;
   ownsFile_ = false;
   memory_ = false;
-}
-
-void Channel::put(std::string_view text) {
-  pending_.append(text);
-  lineOpen_ = true;
 }
 
 void Channel::endLine() {
@@ -48,17 +53,25 @@ void Channel::endLine() {
   } else if (memory_) {
     buffer_.append(pending_);
   } else if (file_ != nullptr) {
-    if (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) failed_ = true;
+    buffer_.append(pending_);
+    if (!ownsFile_ || buffer_.size() >= kBlockBytes) writeBlock();
   }
   pending_.clear();
   lineOpen_ = false;
 }
 
+void Channel::writeBlock() {
+  if (buffer_.empty()) return;
+  if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+  buffer_.clear();
+}
+
 void Channel::rewind() {
   pending_.clear();
   lineOpen_ = false;
+  buffer_.clear();
   if (memory_) {
-    buffer_.clear();
+    // Nothing else to discard.
   } else if (file_ != nullptr && ownsFile_) {
     if (std::fflush(file_) != 0 || ftruncate(fileno(file_), 0) != 0) failed_ = true;
     std::rewind(file_);

@@ -27,8 +27,13 @@ class Channel {
   bool isOpen() const { return file_ != nullptr || memory_; }
 
   // Appends text to the open line. Lines are written only by endLine().
-  void put(std::string_view text);
-  // Ends the open line (an empty line when nothing was put).
+  void put(std::string_view text) {
+    pending_.append(text);
+    lineOpen_ = true;
+  }
+  // Ends the open line (an empty line when nothing was put). A file channel
+  // gathers its lines and writes them in large blocks; a stream it does not
+  // own (the error console) gets every line at once.
   void endLine();
   void line(std::string_view text) {
     put(text);
@@ -47,13 +52,17 @@ class Channel {
   // Everything written so far to a memory channel.
   const std::string& text() const { return buffer_; }
 
-  // True once a line could not be written to the file.
+  // True once a line could not be written to the file (a file channel finds
+  // out when it writes a block, at the latest when it is closed).
   bool failed() const { return failed_; }
   // Fault injection for tests: the write of line number n (counted from 1
   // over the life of the channel) and every later one fail.
   void failFromWrite(long n) { failFromWrite_ = n; }
 
  private:
+  // Writes the gathered lines of a file channel.
+  void writeBlock();
+
   std::FILE* file_ = nullptr;
   bool ownsFile_ = false;
   bool memory_ = false;
@@ -62,6 +71,7 @@ class Channel {
   long writes_ = 0;
   long failFromWrite_ = 0;
   std::string pending_;
+  // A memory channel's text; a file channel's lines not yet written.
   std::string buffer_;
 };
 

@@ -25,9 +25,15 @@ struct RunContext {
   // Receives the message blocks and p-y curves of the run as values (the
   // programming interface); none for a plain run. Not owned.
   RunObserver* observer = nullptr;
+  // What the layer sweep of the soil subsystem remembers at the nodes from
+  // one iteration to the next. The engine only holds it: the soil subsystem
+  // creates it on first use and alone knows its type.
+  std::shared_ptr<void> sweepMemory;
 };
 
 // The model is large (fixed-capacity tables), so contexts live on the heap.
-inline std::unique_ptr<RunContext> makeRunContext() { return std::make_unique<RunContext>(); }
+inline std::unique_ptr<RunContext> makeRunContext() {
+  return std::make_unique<RunContext>();
+}
 
 }  // namespace quarn::engine

@@ -1,11 +1,13 @@
-#include "engine/messages.h"
 #include "output/format.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+
+#include "engine/messages.h"
 
 namespace quarn::output {
 
@@ -55,13 +57,196 @@ void appendNonFinite(std::string& out, double value, int width) {
 void checkRealField(int width, int decimals) {
   if (width <= 0 || width > kMaxWidth || decimals < 0 || decimals > kMaxDecimals) {
     engine::failInvariant("real field width " + std::to_string(width) + " decimals " +
-                                std::to_string(decimals) + " out of range");
+                          std::to_string(decimals) + " out of range");
   }
 }
 
 // ---------------------------------------------------------------------------
-// Layer 1: digit sources. printf rounds the exact binary value to nearest,
-// ties to even, and writes '-' for every value with the sign bit set.
+// Layer 1: digit sources. std::to_chars with a precision gives the exact binary
+// value correctly rounded to that many digits, to nearest with ties to even,
+// and writes '-' for every value with the sign bit set (negative zero too):
+// the digits printf gives, without its locale and stream machinery.
+
+// Exact decimal rounding by integer arithmetic for the common fields: a
+// double is m 2^e with an integer m below 2^53, so |value| 10^k is an exact
+// fraction whose nearest integer (ties to even) a few 128-bit operations
+// find. Fields it cannot reach (huge scales, more than 19 decimals, results
+// of 2^64 or more) take std::to_chars with the precision instead.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t p = 1;
+  for (auto& power : powers) {
+    power = p;
+    p *= 10;
+  }
+  return powers;
+}();
+
+// 10^-30 to 10^30, nearest doubles: only a guess of the decimal exponent,
+// which the exact rounding then confirms or corrects.
+constexpr int kApproximatePowerOffset = 30;
+constexpr std::array<double, 2 * kApproximatePowerOffset + 1> kApproximatePowersOfTen = [] {
+  std::array<double, 2 * kApproximatePowerOffset + 1> powers{};
+  double p = 1.0;
+  for (int i = 0; i <= kApproximatePowerOffset; ++i) {
+    powers[static_cast<std::size_t>(kApproximatePowerOffset + i)] = p;
+    powers[static_cast<std::size_t>(kApproximatePowerOffset - i)] = 1.0 / p;
+    p *= 10.0;
+  }
+  return powers;
+}();
+
+struct BinaryValue {
+  std::uint64_t m;  // 0 only for zero
+  int e;
+};
+
+BinaryValue binaryOf(double magnitude) {
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto biased = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0) return {fraction, -1074};  // subnormal
+  return {fraction | (std::uint64_t{1} << 52), biased - 1075};
+}
+
+// The nearest integer to m 2^e 10^k, ties to even, when it is below 2^64
+// and the arithmetic stays within 128 bits.
+bool roundScaled(BinaryValue v, int k, std::uint64_t& result) {
+  if (k > 19 || k < -19) return false;
+  Wide numerator = v.m;
+  Wide denominator = 1;
+  if (k >= 0) {
+    numerator *= kPowersOfTen[static_cast<std::size_t>(k)];  // below 2^117
+  } else {
+    denominator = kPowersOfTen[static_cast<std::size_t>(-k)];
+  }
+  if (v.e >= 0) {
+    if (v.e > 10 || (numerator >> (127 - v.e)) != 0) return false;
+    numerator <<= v.e;
+  } else if (k >= 0) {
+    const int s = -v.e;
+    if (s >= 127) {
+      // Below 2^117 / 2^127: rounds to zero.
+      result = 0;
+      return true;
+    }
+    const Wide quotient = numerator >> s;
+    const Wide remainder = numerator - (quotient << s);
+    const Wide half = Wide{1} << (s - 1);
+    Wide rounded = quotient;
+    if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++rounded;
+    if ((rounded >> 64) != 0) return false;
+    result = static_cast<std::uint64_t>(rounded);
+    return true;
+  } else {
+    if (-v.e > 63) return false;
+    denominator <<= -v.e;
+  }
+  if (denominator == 1) {
+    if ((numerator >> 64) != 0) return false;
+    result = static_cast<std::uint64_t>(numerator);
+    return true;
+  }
+  if ((numerator >> 64) == 0 && (denominator >> 64) == 0) {
+    // Both fit in 64 bits: the quotient of a single machine division (the
+    // divisor is 10 or more, so the rounded quotient cannot overflow).
+    const auto n = static_cast<std::uint64_t>(numerator);
+    const auto d = static_cast<std::uint64_t>(denominator);
+    const std::uint64_t quotient = n / d;
+    const std::uint64_t remainder = n % d;
+    const std::uint64_t rest = d - remainder;  // remainder > d / 2 when remainder > rest
+    const bool up = remainder > rest || (remainder == rest && (quotient & 1) != 0);
+    result = quotient + (up ? 1 : 0);
+    return true;
+  }
+  const Wide quotient = numerator / denominator;
+  const Wide remainder = numerator - quotient * denominator;
+  Wide rounded = quotient;
+  const Wide twice = remainder * 2;
+  if (twice > denominator || (twice == denominator && (quotient & 1) != 0)) ++rounded;
+  if ((rounded >> 64) != 0) return false;
+  result = static_cast<std::uint64_t>(rounded);
+  return true;
+}
+
+// "%#.*f": sign, the integer digits (at least one), the point, the decimals.
+char* fixedDigits(char* out, char* end, double value, int decimals) {
+  std::uint64_t n = 0;
+  if (decimals <= 19 && roundScaled(binaryOf(std::fabs(value)), decimals, n)) {
+    if (std::signbit(value)) *out++ = '-';
+    const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];
+    out = std::to_chars(out, end, n / unit).ptr;
+    *out++ = '.';
+    char* fractionEnd = out + decimals;
+    std::uint64_t fraction = n % unit;
+    for (char* d = fractionEnd; d > out;) {
+      *--d = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    return fractionEnd;
+  }
+  char* last = std::to_chars(out, end, value, std::chars_format::fixed, decimals).ptr;
+  if (decimals == 0) *last++ = '.';
+  return last;
+}
+
+// The digits of "%#.*e" without the exponent: sign, d.ddd; the decimal
+// exponent in `exponent`.
+char* scientificDigits(char* out, char* end, double value, int decimals, int& exponent) {
+  const BinaryValue v = binaryOf(std::fabs(value));
+  std::uint64_t n = 0;
+  bool exact = decimals <= 17;
+  if (exact && v.m == 0) {
+    exponent = 0;
+  } else if (exact) {
+    // floor(log10 |value|) within one either way, from the binary exponent;
+    // the loop settles it: n must have decimals + 1 digits.
+    const int e2 = v.e + static_cast<int>(std::bit_width(v.m)) - 1;
+    exponent = (e2 * 78913) >> 18;
+    // Most often one more: a first guess from an approximate power of ten.
+    if (exponent >= -kApproximatePowerOffset && exponent < kApproximatePowerOffset &&
+        std::fabs(value) >= kApproximatePowersOfTen[static_cast<std::size_t>(
+                                exponent + 1 + kApproximatePowerOffset)]) {
+      ++exponent;
+    }
+    const std::uint64_t low = kPowersOfTen[static_cast<std::size_t>(decimals)];
+    const std::uint64_t high = kPowersOfTen[static_cast<std::size_t>(decimals) + 1];
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      exact = roundScaled(v, decimals - exponent, n);
+      if (!exact) break;
+      if (n < low) {
+        --exponent;
+      } else if (n >= high) {
+        ++exponent;
+      } else {
+        break;
+      }
+      exact = false;
+    }
+  }
+  if (!exact) {
+    const char* last = std::to_chars(out, end, value, std::chars_format::scientific, decimals).ptr;
+    const char* e = std::find(static_cast<const char*>(out), last, 'e');
+    int magnitude = 0;
+    for (const char* d = e + 2; d < last; ++d) magnitude = magnitude * 10 + (*d - '0');
+    exponent = e[1] == '-' ? -magnitude : magnitude;
+    char* mantissaEnd = out + (e - out);
+    if (decimals == 0) *mantissaEnd++ = '.';
+    return mantissaEnd;
+  }
+  if (std::signbit(value)) *out++ = '-';
+  char digits[24] = {};
+  char* digitsEnd = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  if (n == 0) {
+    // Zero: as many zeros as the field has digits.
+    digitsEnd = std::fill_n(digits, decimals + 1, '0');
+  }
+  *out++ = digits[0];
+  *out++ = '.';
+  return std::copy(digits + 1, digitsEnd, out);
+}
 
 void appendFixed(std::string& out, double value, int width, int decimals) {
   checkRealField(width, decimals);
@@ -70,9 +255,8 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
     return;
   }
   char buffer[kDigitBuffer];
-  // '#' keeps the decimal point when there are no decimals ("3.").
-  const int length = std::snprintf(buffer, sizeof buffer, "%#.*f", decimals, value);
-  std::string_view text(buffer, static_cast<std::size_t>(length));
+  char* end = fixedDigits(buffer, buffer + kDigitBuffer - 1, value, decimals);
+  std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   if (text.size() > static_cast<std::size_t>(width) && decimals > 0) {
     // The zero before the point of a value below 1 is optional: drop it when
     // the field is one column short ("-0.5" becomes "-.5" in F3.1).
@@ -91,15 +275,11 @@ void appendScientific(std::string& out, double value, int width, int decimals) {
     appendNonFinite(out, value, width);
     return;
   }
-  char buffer[kDigitBuffer];
-  const int length = std::snprintf(buffer, sizeof buffer, "%#.*e", decimals, value);
-  const std::string_view digits(buffer, static_cast<std::size_t>(length));
-  const std::size_t e = digits.find('e');
-  const int exponent = std::atoi(buffer + e + 1);
-  const int magnitude = std::abs(exponent);
-
   char field[kDigitBuffer];
-  std::size_t n = digits.copy(field, e);
+  int exponent = 0;
+  auto n = static_cast<std::size_t>(
+      scientificDigits(field, field + kDigitBuffer - 8, value, decimals, exponent) - field);
+  const int magnitude = exponent < 0 ? -exponent : exponent;
   // Two exponent digits after "E"; a three-digit exponent takes the place of
   // the letter (doubles reach 10^-324 at most, so three digits always do).
   if (magnitude <= 99) field[n++] = 'E';
@@ -114,12 +294,12 @@ void appendScientific(std::string& out, double value, int width, int decimals) {
 void appendInteger(std::string& out, long long value, int width, int minDigits) {
   if (width < 0 || width > kMaxWidth || minDigits < 0 || minDigits > kMaxWidth) {
     engine::failInvariant("integer field width " + std::to_string(width) + " digits " +
-                                std::to_string(minDigits) + " out of range");
+                          std::to_string(minDigits) + " out of range");
   }
   // Magnitude as unsigned so the most negative value is handled too.
   const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                                  : static_cast<unsigned long long>(value);
-  char digits[24];
+  char digits[24] = {};
   std::size_t count = 0;
   if (magnitude != 0 || minDigits > 0) {
     count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr -
@@ -166,6 +346,16 @@ bool isDigit(char c) {
 }
 char upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Two strings per thread that every write reuses for its line and a field, so
+// that once they have grown a write allocates nothing. A write never starts
+// another on the same thread while it runs; each starts with them empty.
+std::string& scratchLine(int which) {
+  thread_local std::string lines[2];
+  std::string& line = lines[which];
+  line.clear();
+  return line;
 }
 
 // Receives the finished lines of a write.
@@ -471,11 +661,15 @@ class Interpreter {
 
   void writeValue(const FormatValue& value, Descriptor descriptor, int width, int digits) {
     using Kind = FormatValue::Kind;
-    field_.clear();
+    // At the end of the line (the usual case) the field goes straight into
+    // it; after a tab to the left it is formed apart and put over the line.
+    const bool atEnd = position_ == line_.size();
+    if (!atEnd) field_.clear();
+    std::string& out = atEnd ? line_ : field_;
     switch (descriptor) {
       case Descriptor::kInteger:
         if (value.kind() != Kind::kInteger) badFormat(format_, "I needs an integer value");
-        appendInteger(field_, value.integer(), width, digits < 0 ? 1 : digits);
+        appendInteger(out, value.integer(), width, digits < 0 ? 1 : digits);
         break;
       case Descriptor::kFixed:
       case Descriptor::kScientific:
@@ -483,21 +677,25 @@ class Interpreter {
           badFormat(format_, "F and ES need a number");
         }
         if (descriptor == Descriptor::kFixed) {
-          appendFixed(field_, value.real(), width, digits);
+          appendFixed(out, value.real(), width, digits);
         } else {
-          appendScientific(field_, value.real(), width, digits);
+          appendScientific(out, value.real(), width, digits);
         }
         break;
       case Descriptor::kText:
         if (value.kind() != Kind::kText) badFormat(format_, "A needs a text value");
-        appendText(field_, value.text(), width);
+        appendText(out, value.text(), width);
         break;
       case Descriptor::kLogical:
         if (value.kind() != Kind::kLogical) badFormat(format_, "L needs a logical value");
-        appendLogical(field_, value.logical(), width);
+        appendLogical(out, value.logical(), width);
         break;
     }
-    put(field_);
+    if (atEnd) {
+      position_ = line_.size();
+    } else {
+      put(field_);
+    }
   }
 
   std::string_view format_;
@@ -506,9 +704,10 @@ class Interpreter {
   std::size_t next_ = 0;
   bool stop_ = false;
   bool dollar_ = false;
-  std::string line_;
+  // The scratch lines of the thread: their capacity stays from write to write.
+  std::string& line_ = scratchLine(0);
   std::size_t position_ = 0;
-  std::string field_;
+  std::string& field_ = scratchLine(1);
 };
 
 class StringSink final : public RecordSink {

@@ -1,5 +1,6 @@
 #include "output/report_writers.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,27 @@ float powerOfTenSingle(int n) {
 
 constexpr int kMinNumberWidth = 8;  // F(w-1).(w-8) needs w >= 8
 constexpr int kMaxNumberWidth = 30;
+
+// The three magnitude thresholds of each accepted width, formed once.
+struct Thresholds {
+  float t1;
+  float t2;
+  float t3;
+};
+
+const Thresholds& thresholdsFor(int w) {
+  static const std::array<Thresholds, kMaxNumberWidth + 1> table = [] {
+    std::array<Thresholds, kMaxNumberWidth + 1> t{};
+    for (int width = kMinNumberWidth; width <= kMaxNumberWidth; ++width) {
+      // For w = 12, T1 = 10^9 - 1 rounds to 10^9.
+      t[static_cast<std::size_t>(width)] = {powerOfTenSingle(width - 3) - 1.0f,
+                                            powerOfTenSingle(9 - width),
+                                            powerOfTenSingle(7 - width)};
+    }
+    return t;
+  }();
+  return table[static_cast<std::size_t>(w)];
+}
 constexpr int kDefaultIntegerWidth = 10;
 constexpr int kMaxIntegerWidth = 16;
 
@@ -32,10 +54,8 @@ void Write_Report_Number(engine::Channel& report, double v, int w) {
   }
   // Values below 1.0E-12 are noise of the arithmetic and print as zero.
   if (std::fabs(v) < sp(1.0e-12f)) v = 0.0;
-  // Thresholds in single precision: for w = 12, T1 = 10^9 - 1 rounds to 10^9.
-  const float t1 = powerOfTenSingle(w - 3) - 1.0f;
-  const float t2 = powerOfTenSingle(9 - w);
-  const float t3 = powerOfTenSingle(7 - w);
+  // Thresholds in single precision.
+  const auto [t1, t2, t3] = thresholdsFor(w);
   const double a = std::fabs(v);
   const int field = w - 1;
 

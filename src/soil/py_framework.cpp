@@ -8,6 +8,7 @@
 
 #include "engine/messages.h"
 #include "engine/pile_properties.h"
+#include "soil/node_memory.h"
 #include "soil/py_curve.h"
 
 namespace quarn::soil {
@@ -216,9 +217,10 @@ void noteLayerSwept(AnalysisModel& model, int k) {
 
 // The node steps of one layer in an analysis sweep: the point, the curve,
 // the layer integral and the stored modulus, node by node from the top.
-void sweepLayerNodes(RunContext& ctx, const CriterionInfo& info, int k, int first, int last) {
+void sweepLayerNodes(RunContext& ctx, const CriterionInfo& info, int k, int first, int last,
+                     SweepMemory* memory) {
   AnalysisModel& model = ctx.model;
-  LayerSweep sweep(model, k, LayerSweep::Mode::kAnalysis);
+  LayerSweep sweep(model, k, LayerSweep::Mode::kAnalysis, memory);
   LayerIntegral integral(model, k);
   for (int i = first; i <= last; ++i) {
     const PyPoint point = nodePoint(model, k, i, first, last);
@@ -275,8 +277,9 @@ void LayerIntegral::increment(double value) {
 // or the second layer ends above the pile head.
 constexpr double kLayerAboveHead = 1e-8;
 
-LayerSweep::LayerSweep(AnalysisModel& model, int layer, Mode mode)
+LayerSweep::LayerSweep(AnalysisModel& model, int layer, Mode mode, SweepMemory* memory)
     : model_(model),
+      memory_(memory),
       layer_(layer),
       layerTop_(model.soil.layers[static_cast<std::size_t>(layer)].top) {
   if (layer <= 1) return;
@@ -375,15 +378,24 @@ bool criterionAvailable(int code) {
   return info.curveAt != nullptr || info.code == Criterion::kFrozenSoil;
 }
 
-void runCriterion(RunContext& ctx, const CriterionCall& call) {
+namespace {
+
+void runCriterionRemembering(RunContext& ctx, const CriterionCall& call, SweepMemory* memory) {
   const CriterionInfo& info = layerCriterion(ctx.model, call.layer);
   // Frozen soil and the codes that name no criterion have no curve.
   if (info.curveAt == nullptr) return;
-  sweepLayerNodes(ctx, info, call.layer, call.NodeFirst, call.NodeLast);
+  sweepLayerNodes(ctx, info, call.layer, call.NodeFirst, call.NodeLast, memory);
+}
+
+}  // namespace
+
+void runCriterion(RunContext& ctx, const CriterionCall& call) {
+  runCriterionRemembering(ctx, call, nullptr);
 }
 
 void updateSoilModuli(RunContext& ctx) {
   AnalysisModel& model = ctx.model;
+  SweepMemory& memory = SweepMemory::atSweepStart(ctx);
   model.layering.RockLayersAbove = 0;
   for (int k = 1; k <= model.soil.numberOfLayers; ++k) {
     const int first = model.pileModel.i_TopNodeInLayer[static_cast<std::size_t>(k)];
@@ -392,7 +404,7 @@ void updateSoilModuli(RunContext& ctx) {
     call.layer = k;
     call.NodeFirst = first;
     call.NodeLast = model.pileModel.i_BottomNodeInLayer[static_cast<std::size_t>(k)];
-    runCriterion(ctx, call);
+    runCriterionRemembering(ctx, call, &memory);
     noteLayerSwept(model, k);
   }
 }

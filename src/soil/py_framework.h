@@ -91,6 +91,8 @@ class LayerIntegral {
   std::array<double, 2> previous_{};
 };
 
+class SweepMemory;
+
 // ---- the state of one layer in one sweep ---------------------------------------
 
 // What the sweep keeps while it visits the points of one layer, and the hooks
@@ -102,7 +104,11 @@ class LayerSweep {
     kAnalysis,  // the nodes of the layer, in a sweep of the analysis
     kPrinting,  // requested depths of the layer whose curves are printed
   };
-  LayerSweep(AnalysisModel& model, int layer, Mode mode);
+  // memory: what the nodes remember from the last sweep (an analysis sweep
+  // of updateSoilModuli), or none.
+  LayerSweep(AnalysisModel& model, int layer, Mode mode, SweepMemory* memory = nullptr);
+
+  SweepMemory* memory() const { return memory_; }
 
   // Depth used in the resistance formulas at the point. In the first layer,
   // and below a rock-like layer, the depth below the ground surface. In a
@@ -132,6 +138,7 @@ class LayerSweep {
   double depthInLayer(const PyPoint& point) const;
 
   AnalysisModel& model_;
+  SweepMemory* memory_ = nullptr;
   int layer_ = 0;
   double layerTop_ = 0.0;
   // An analysis sweep of a layer that takes an equivalent depth computes it

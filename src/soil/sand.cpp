@@ -15,6 +15,7 @@
 #include "output/format.h"
 #include "output/report_writers.h"
 #include "soil/curve_block.h"
+#include "soil/node_memory.h"
 #include "soil/py_curve.h"
 #include "soil/soil_profile.h"
 
@@ -479,23 +480,35 @@ double ReeseSandCurve::p(double y) const {
 
 // ---- API sand ---------------------------------------------------------------------
 
-ApiSandCurve makeApiSandCurve(const ApiSandInput& in) {
-  ApiSandCurve c;
-  c.wedge = makeSandWedge(in.phi, kApiEarthPressureAtRest);
-  c.z = in.z;
-  c.b = in.b;
-  const SandWedge& w = c.wedge;
-  const bool level = std::abs(in.theta) <= 1e-10;
-  c.Ka = level ? w.KaLevel : slopingActiveCoefficient(in.theta, in.phi);
+ApiSandCoefficients makeApiSandCoefficients(double phi, double theta) {
+  ApiSandCoefficients k;
+  k.wedge = makeSandWedge(phi, kApiEarthPressureAtRest);
+  const SandWedge& w = k.wedge;
+  const bool level = std::abs(theta) <= 1e-10;
+  k.Ka = level ? w.KaLevel : slopingActiveCoefficient(theta, phi);
 
   const double tanBeta = std::tan(w.beta);
   const double tanPhi = std::tan(w.phi);
   const double tanAlpha = std::tan(w.alpha);
-  c.C1 =
+  k.C1 =
       tanBeta * (w.tan2Beta * tanAlpha +
                  w.K0 * (tanPhi * std::sin(w.beta) * (1.0 / std::cos(w.alpha) + 1.0) - tanAlpha));
-  c.C2 = w.tan2Beta - c.Ka;
-  c.C3 = w.tan2Beta * w.tan2Beta * (w.tan2Beta + w.K0 * tanPhi) - c.Ka;
+  k.C2 = w.tan2Beta - k.Ka;
+  k.C3 = w.tan2Beta * w.tan2Beta * (w.tan2Beta + w.K0 * tanPhi) - k.Ka;
+  return k;
+}
+
+ApiSandCurve makeApiSandCurve(const ApiSandInput& in, const ApiSandCoefficients& coefficients) {
+  ApiSandCurve c;
+  c.wedge = coefficients.wedge;
+  c.z = in.z;
+  c.b = in.b;
+  const SandWedge& w = c.wedge;
+  const bool level = std::abs(in.theta) <= 1e-10;
+  c.Ka = coefficients.Ka;
+  c.C1 = coefficients.C1;
+  c.C2 = coefficients.C2;
+  c.C3 = coefficients.C3;
 
   if (level) {
     c.pst = (c.C1 * in.z + c.C2 * in.b) * in.gamma * in.z;
@@ -511,6 +524,10 @@ ApiSandCurve makeApiSandCurve(const ApiSandInput& in) {
   c.pu = c.A * c.ps;
   c.kz = in.k * in.z;
   return c;
+}
+
+ApiSandCurve makeApiSandCurve(const ApiSandInput& in) {
+  return makeApiSandCurve(in, makeApiSandCoefficients(in.phi, in.theta));
 }
 
 double ApiSandCurve::p(double y) const {
@@ -531,7 +548,11 @@ PyCurve reeseSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep)
   const int k = point.layer;
   const double theta = model.tables.batter.effectiveSlopeAngle;
   ReeseSandAtPoint at;
-  at.soil = sandSoilAt(ctx, Criterion::kSandReese, point);
+  ReeseSandMemory* memory = nodeMemory<ReeseSandMemory>(sweep, point);
+  at.soil = memory != nullptr
+                ? memory->soil.get(profileKey(point),
+                                   [&] { return sandSoilAt(ctx, Criterion::kSandReese, point); })
+                : sandSoilAt(ctx, Criterion::kSandReese, point);
   SandSoil& soil = at.soil;
   if (soil.phiDegrees * kRadiansPerDegree < 1e-10) stopOnReeseZeroFriction(ctx);
   if (soil.phiDegrees < 20.0 || soil.phiDegrees > 48.0) warnReeseFriction(ctx);
@@ -558,7 +579,12 @@ PyCurve reeseSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep)
   in.theta = theta;
   in.yn = point.yn;
   in.cyclic = model.options.cyclicLoading;
-  at.curve = makeReeseSandCurve(in);
+  // On level ground the deflection of the node plays no part in the curve.
+  const double ynOfCurve = std::abs(theta) <= 1e-15 ? 0.0 : in.yn;
+  at.curve = memory != nullptr ? memory->curve.get({in.phi, in.gamma, in.b, in.z, in.k, in.theta,
+                                                    ynOfCurve, in.cyclic ? 1.0 : 0.0},
+                                                   [&] { return makeReeseSandCurve(in); })
+                               : makeReeseSandCurve(in);
   return PyCurve{at};
 }
 
@@ -578,7 +604,11 @@ PyCurve apiSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep) {
   const int k = point.layer;
   const double theta = model.tables.batter.effectiveSlopeAngle;
   ApiSandAtPoint at;
-  at.soil = sandSoilAt(ctx, Criterion::kSandApi, point);
+  ApiSandMemory* memory = nodeMemory<ApiSandMemory>(sweep, point);
+  at.soil = memory != nullptr
+                ? memory->soil.get(profileKey(point),
+                                   [&] { return sandSoilAt(ctx, Criterion::kSandApi, point); })
+                : sandSoilAt(ctx, Criterion::kSandApi, point);
   SandSoil& soil = at.soil;
   if (soil.phiDegrees < 20.0 || soil.phiDegrees > 48.0) {
     engine::registerWarning(model.state, kWarningApiSandFriction);
@@ -604,12 +634,21 @@ PyCurve apiSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep) {
   in.theta = theta;
   in.yn = point.yn;
   in.cyclic = model.options.cyclicLoading;
-  at.curve = makeApiSandCurve(in);
+  at.curve = memory != nullptr
+                 ? makeApiSandCurve(
+                       in, memory->coefficients.get(
+                               {phi, theta}, [&] { return makeApiSandCoefficients(phi, theta); }))
+                 : makeApiSandCurve(in);
+  const ApiSandCurve& c = at.curve;
+  at.layeredResistance = memory != nullptr
+                             ? memory->layeredResistance.get({c.z, c.pu, c.kz, c.b},
+                                                             [&] { return c.layeredResistance(); })
+                             : c.layeredResistance();
   return PyCurve{at};
 }
 
 void ApiSandAtPoint::addToLayerIntegral(LayerIntegral& F, const PyPoint& point) const {
-  const double value = curve.layeredResistance();
+  const double value = layeredResistance;
   F.trapezoid(point, value);
   F.toLayerBottom(point, value);
   F.groundAboveHead(point, 0.0, value);

@@ -116,6 +116,21 @@ struct ApiSandCurve {
   double layeredResistance() const;
 };
 
+// What an API sand curve takes from the friction angle phi (radians) and the
+// effective slope angle theta alone: the wedge, the active coefficient and
+// C1, C2 and C3 with their tangents and cosines. The layer sweep forms them
+// once per node.
+struct ApiSandCoefficients {
+  SandWedge wedge;
+  double Ka = 0.0;
+  double C1 = 0.0;
+  double C2 = 0.0;
+  double C3 = 0.0;
+};
+
+ApiSandCoefficients makeApiSandCoefficients(double phi, double theta);
+ApiSandCurve makeApiSandCurve(const ApiSandInput& in, const ApiSandCoefficients& coefficients);
+// Both steps.
 ApiSandCurve makeApiSandCurve(const ApiSandInput& in);
 
 // ---- the two criteria at a point of the layer sweep ------------------------------------
@@ -147,6 +162,7 @@ struct ReeseSandAtPoint {
 struct ApiSandAtPoint {
   SandSoil soil;
   ApiSandCurve curve;
+  double layeredResistance = 0.0;  // curve.layeredResistance()
 
   bool belowSmallDeflectionLimit(double y) const { return curve.belowSmallDeflectionLimit(y); }
   double limitingModulus(double pm, double ym) const { return curve.limitingModulus(pm, ym); }

@@ -12,6 +12,7 @@
 #include "output/plot_records.h"
 #include "output/report_writers.h"
 #include "soil/curve_block.h"
+#include "soil/node_memory.h"
 #include "soil/py_curve.h"
 #include "soil/soil_profile.h"
 
@@ -124,20 +125,29 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
                 const SoftClayVariant& variant) {
   AnalysisModel& model = ctx.model;
   const double x = point.depth;
-  SoftClayAtPoint at;
-  at.criterion = variant.criterion;
-  SoftClayInput& soil = at.soil;
+  SoftClayInput soil;
   soil.D = point.D;
-  const StrengthAtDepth strength = lookupStrength(ctx, x);
+  const auto profile = [&] {
+    SoftClaySoil values;
+    values.strength = lookupStrength(ctx, x);
+    values.gamma = fn_GammaAvg(ctx, x);
+    values.J = variant.userJ ? fn_J(model, x) : model.soilConstantHalf;
+    values.e50 = fn_e50(model, x);
+    return values;
+  };
+  SoftClayMemory* memory = nodeMemory<SoftClayMemory>(sweep, point);
+  const SoftClaySoil values =
+      memory != nullptr ? memory->soil.get(profileKey(point), profile) : profile();
+  const StrengthAtDepth& strength = values.strength;
   soil.c = strength.c;
-  soil.gamma = fn_GammaAvg(ctx, x);
-  soil.J = variant.userJ ? fn_J(model, x) : model.soilConstantHalf;
+  soil.gamma = values.gamma;
+  soil.J = values.J;
 
   // A strength beyond the criterion's range, away from layer interfaces.
   if (!strength.atInterface) checkStrength(model, soil.c);
 
   // Strain factor, with the internal default when none was given.
-  soil.e50 = fn_e50(model, x);
+  soil.e50 = values.e50;
   if (soil.e50 <= 0.0) {
     soil.e50 = defaultEpsilon50(soil.c, model.options.IUNITS);
     if (soil.e50 <= 0.0) {
@@ -160,8 +170,13 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
     top.J = soil.J;
     return top;
   });
-  at.curve = makeSoftClayCurve(soil);
-  return PyCurve{at};
+  // The point's curve is formed in place of the result: no zeroed copy first.
+  if (memory == nullptr)
+    return PyCurve{SoftClayAtPoint{variant.criterion, soil, makeSoftClayCurve(soil)}};
+  const SoftClayCurve& curve = memory->curve.get(
+      {soil.c, soil.gamma, soil.e50, soil.J, soil.D, soil.z, soil.fs, soil.cyclic ? 1.0 : 0.0},
+      [&] { return makeSoftClayCurve(soil); });
+  return PyCurve{SoftClayAtPoint{variant.criterion, soil, curve}};
 }
 
 }  // namespace

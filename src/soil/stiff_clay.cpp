@@ -11,6 +11,7 @@
 #include "output/format.h"
 #include "output/report_writers.h"
 #include "soil/curve_block.h"
+#include "soil/node_memory.h"
 #include "soil/py_curve.h"
 #include "soil/soil_profile.h"
 
@@ -295,22 +296,37 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
   StiffClayAtPoint at;
   at.kind = variant.kind;
   at.D = point.D;
-  const StrengthAtDepth strength = lookupStrength(ctx, x);
+  // The values of the profile at the depth; only the strength and the unit
+  // weight can stop the run.
+  const auto profile = [&] {
+    StiffClaySoil values;
+    values.strength = lookupStrength(ctx, x);
+    values.gamma = fn_GammaAvg(ctx, x);
+    values.e50 = fn_e50(model, x);
+    if (freeWater || withK) {
+      values.k = subgradeModulusAt(model, variant, k, x, values.strength.c, values.defaultK);
+    }
+    values.cycles = cyclesOfLoading(model);
+    return values;
+  };
+  StiffClayMemory* memory = nodeMemory<StiffClayMemory>(sweep, point);
+  const StiffClaySoil values =
+      memory != nullptr ? memory->soil.get(profileKey(point), profile) : profile();
+  const StrengthAtDepth& strength = values.strength;
   at.c = strength.c;
-  at.gamma = fn_GammaAvg(ctx, x);
+  at.gamma = values.gamma;
 
   // Checks and defaults.
   if (!point.firstInLayer() && at.c < 1e-10) stopOnMissingCohesion(ctx, variant);
   if (!strength.atInterface) checkStrength(model, variant, at.c);
-  at.e50 = fn_e50(model, x);
+  at.e50 = values.e50;
   if (at.e50 <= 0.0) {
     at.e50 = stiffClayDefaultEpsilon50(variant.kind, at.c, options.IUNITS);
     if (at.e50 <= 0.0) stopOnMissingDefaults(ctx, variant, k);
   }
-  bool defaultK = false;
   if (freeWater || withK) {
-    at.k = subgradeModulusAt(model, variant, k, x, at.c, defaultK);
-    if (at.k <= 0.0 && defaultK) stopOnMissingDefaults(ctx, variant, k);
+    at.k = values.k;
+    if (at.k <= 0.0 && values.defaultK) stopOnMissingDefaults(ctx, variant, k);
   }
 
   // Average strength above the depth.
@@ -322,7 +338,7 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
   }
 
   // The curve at this depth. "StfClyAW" is written for one cycle at least.
-  const double cycles = cyclesOfLoading(model);
+  const double cycles = values.cycles;
   at.N = variant.kind == StiffClayKind::kNoFreeWater ? std::max(1.0, cycles) : cycles;
   at.z = sweep.resistanceDepth(point, [&] {
     EquivalentDepthInput top;
@@ -359,7 +375,11 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
     in.N = at.N;
     in.withK = withK;
     in.k = at.k;
-    at.noWater = makeStiffClayNoWaterCurve(in);
+    at.noWater = memory != nullptr ? memory->noWater.get(
+                                         {in.c, in.gamma, in.e50, in.b, in.z, in.fs,
+                                          in.cyclic ? 1.0 : 0.0, in.N, in.withK ? 1.0 : 0.0, in.k},
+                                         [&] { return makeStiffClayNoWaterCurve(in); })
+                                   : makeStiffClayNoWaterCurve(in);
   }
   return PyCurve{at};
 }
