@@ -59,6 +59,12 @@ class Channel {
   // over the life of the channel) and every later one fail.
   void failFromWrite(long n) { failFromWrite_ = n; }
 
+  // Working strings that the fixed-format writer forms its line and a field
+  // in. They belong to the channel so that their capacity stays from one
+  // write to the next (no allocation once grown) without any shared state.
+  std::string formatLine;
+  std::string formatField;
+
  private:
   // Writes the gathered lines of a file channel.
   void writeBlock();

@@ -348,16 +348,6 @@ char upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Two strings per thread that every write reuses for its line and a field, so
-// that once they have grown a write allocates nothing. A write never starts
-// another on the same thread while it runs; each starts with them empty.
-std::string& scratchLine(int which) {
-  thread_local std::string lines[2];
-  std::string& line = lines[which];
-  line.clear();
-  return line;
-}
-
 // Receives the finished lines of a write.
 class RecordSink {
  public:
@@ -367,8 +357,13 @@ class RecordSink {
 
 class Interpreter {
  public:
-  Interpreter(std::string_view format, std::span<const FormatValue> values, RecordSink& sink)
-      : format_(format), values_(values), sink_(sink) {}
+  // line and field are the working strings of the write, empty on entry.
+  Interpreter(std::string_view format, std::span<const FormatValue> values, RecordSink& sink,
+              std::string& line, std::string& field)
+      : format_(format), values_(values), sink_(sink), line_(line), field_(field) {
+    line_.clear();
+    field_.clear();
+  }
 
   // Runs the format; the last line is left in line() for the caller.
   void run() {
@@ -704,10 +699,9 @@ class Interpreter {
   std::size_t next_ = 0;
   bool stop_ = false;
   bool dollar_ = false;
-  // The scratch lines of the thread: their capacity stays from write to write.
-  std::string& line_ = scratchLine(0);
+  std::string& line_;
+  std::string& field_;
   std::size_t position_ = 0;
-  std::string& field_ = scratchLine(1);
 };
 
 class StringSink final : public RecordSink {
@@ -738,8 +732,10 @@ class ChannelSink final : public RecordSink {
 
 std::string formatValues(std::string_view format, std::span<const FormatValue> values) {
   std::string out;
+  std::string line;
+  std::string field;
   StringSink sink(out);
-  Interpreter interpreter(format, values, sink);
+  Interpreter interpreter(format, values, sink, line, field);
   interpreter.run();
   out.append(interpreter.line());
   return out;
@@ -752,7 +748,7 @@ std::string formatLine(std::string_view format, std::initializer_list<FormatValu
 void writeValues(engine::Channel& channel, std::string_view format,
                  std::span<const FormatValue> values) {
   ChannelSink sink(channel);
-  Interpreter interpreter(format, values, sink);
+  Interpreter interpreter(format, values, sink, channel.formatLine, channel.formatField);
   interpreter.run();
   channel.put(interpreter.line());
   if (!interpreter.lineLeftOpen()) channel.endLine();
