@@ -7,6 +7,10 @@ namespace quarn::engine {
 
 bool Channel::open(const std::string& path) {
   close();
+  // A new file starts without the write failures or the numbers of an
+  // earlier run's file.
+  failed_ = false;
+  nonFinite_ = 0;
   file_ = std::fopen(path.c_str(), "w");
   ownsFile_ = file_ != nullptr;
   return file_ != nullptr;
@@ -22,6 +26,7 @@ void Channel::captureInMemory() {
   close();
   memory_ = true;
   buffer_.clear();
+  nonFinite_ = 0;
 }
 
 void Channel::close() {
@@ -56,6 +61,7 @@ void Channel::endLine() {
 
 void Channel::rewind() {
   pending_.clear();
+  nonFinite_ = 0;
   lineOpen_ = false;
   if (memory_) {
     buffer_.clear();

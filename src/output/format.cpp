@@ -1,4 +1,3 @@
-#include "engine/messages.h"
 #include "output/format.h"
 
 #include <algorithm>
@@ -6,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/messages.h"
 
 namespace quarn::output {
 
@@ -55,7 +56,7 @@ void appendNonFinite(std::string& out, double value, int width) {
 void checkRealField(int width, int decimals) {
   if (width <= 0 || width > kMaxWidth || decimals < 0 || decimals > kMaxDecimals) {
     engine::failInvariant("real field width " + std::to_string(width) + " decimals " +
-                                std::to_string(decimals) + " out of range");
+                          std::to_string(decimals) + " out of range");
   }
 }
 
@@ -114,7 +115,7 @@ void appendScientific(std::string& out, double value, int width, int decimals) {
 void appendInteger(std::string& out, long long value, int width, int minDigits) {
   if (width < 0 || width > kMaxWidth || minDigits < 0 || minDigits > kMaxWidth) {
     engine::failInvariant("integer field width " + std::to_string(width) + " digits " +
-                                std::to_string(minDigits) + " out of range");
+                          std::to_string(minDigits) + " out of range");
   }
   // Magnitude as unsigned so the most negative value is handled too.
   const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
@@ -552,6 +553,11 @@ std::string formatLine(std::string_view format, std::initializer_list<FormatValu
 
 void writeValues(engine::Channel& channel, std::string_view format,
                  std::span<const FormatValue> values) {
+  for (const FormatValue& value : values) {
+    if (value.kind() == FormatValue::Kind::kReal && !std::isfinite(value.real())) {
+      channel.noteNonFinite();
+    }
+  }
   ChannelSink sink(channel);
   Interpreter interpreter(format, values, sink);
   interpreter.run();

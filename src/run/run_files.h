@@ -13,7 +13,8 @@ namespace quarn::run {
 // the model. Runtime errors 2 to 6 and 17 stop the run.
 void readNamesFile(engine::RunContext& ctx, const std::string& namesPath = "NAMES.DAT");
 
-// Checks that no path is empty (runtime error 17).
+// Checks that no path is empty (runtime error 17) and that no two paths name
+// the same file (runtime error 51). Opens nothing.
 void checkRunFileNames(engine::RunContext& ctx);
 
 // Opens channels 5, 6, 7 and 8 and checks that the input is not empty (input
