@@ -150,6 +150,10 @@ void openRunFiles(RunContext& ctx) {
                        "The input data file cannot be opened:", files.inputPath,
                        "Check that the file exists and may be read.");
   }
+  checkInputNotEmpty(ctx);
+}
+
+void checkInputNotEmpty(RunContext& ctx) {
   if (ctx.input.sizeBytes() == 0) {
     ctx.messages.emptyLines(2);
     ctx.messages.line("**** Input Data Error No. 25 ****");

@@ -22,6 +22,9 @@ void checkRunFileNames(engine::RunContext& ctx);
 // output file that cannot be created with runtime error 8.
 void openRunFiles(engine::RunContext& ctx);
 
+// Stops with input error 25 when the open input has no bytes.
+void checkInputNotEmpty(engine::RunContext& ctx);
+
 // Closes channels 5, 6, 7 and 8; a channel never opened is left alone.
 void closeRunFiles(engine::RunContext& ctx);
 
