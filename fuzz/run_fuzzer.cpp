@@ -13,11 +13,15 @@
 //     "Not-a-Number" in its report or plot;
 //   - a run stopped by the last guard against non-finite output (runtime
 //     error 52 written for a whole file): every result is meant to be checked
-//     where it is computed.
+//     where it is computed;
+//   - a run on the reused context whose return value, report, plot or
+//     messages differ from those of the same input on a fresh context: a run
+//     must never see anything of the run before it.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +69,23 @@ bool hasNonFiniteWord(std::string_view text) {
   return false;
 }
 
+struct Outcome {
+  int code = 0;
+  std::string report, plot, messages;
+};
+
+Outcome run(RunContext& ctx, const std::string& input) {
+  static const quarn::RunFiles files{"fuzz.qin", "fuzz.rpt", "fuzz.plt", "fuzz.msg"};
+  ctx.console.captureInMemory();
+  ctx.fixedTime = std::tm{};  // the date line alike in both runs
+  Outcome outcome;
+  outcome.code = quarn::run::runInMemory(ctx, input, files);
+  outcome.report = ctx.report.text();
+  outcome.plot = ctx.plot.text();
+  outcome.messages = ctx.messages.text();
+  return outcome;
+}
+
 void finding(const char* what, int code) {
   std::fprintf(stderr, "run_fuzzer: %s (return value %d)\n", what, code);
   __builtin_trap();
@@ -73,24 +94,28 @@ void finding(const char* what, int code) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::unique_ptr<RunContext> ctx = makeRunContext();
-  ctx->console.captureInMemory();
-  const quarn::RunFiles files{"fuzz.qin", "fuzz.rpt", "fuzz.plt", "fuzz.msg"};
-  std::string input(reinterpret_cast<const char*>(data), size);
-  const int code = quarn::run::runInMemory(*ctx, input, files);
+  static const std::unique_ptr<RunContext> reused = makeRunContext();
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const Outcome outcome = run(*reused, input);
+  const int code = outcome.code;
   if (!documented(code)) finding("undocumented or internal-failure return value", code);
   if (code == kRuntimeErrorBase + kRuntimeNotFinite &&
-      ctx->messages.text().find("Problem:  A number written to the ") != std::string::npos) {
+      outcome.messages.find("Problem:  A number written to the ") != std::string::npos) {
     finding("a non-finite number reached a writer unchecked", code);
   }
   if (code <= 0) {
     // Title lines are echoed as typed: a word the input itself contains is
     // not a finding.
-    const bool inputSpells = hasNonFiniteWord(input);
-    if (hasNonFiniteWord(ctx->plot.text())) finding("non-finite number in the plot file", code);
-    if (!inputSpells && hasNonFiniteWord(ctx->report.text())) {
+    if (hasNonFiniteWord(outcome.plot)) finding("non-finite number in the plot file", code);
+    if (!hasNonFiniteWord(input) && hasNonFiniteWord(outcome.report)) {
       finding("non-finite number in the report", code);
     }
+  }
+  const auto fresh = makeRunContext();
+  const Outcome alone = run(*fresh, input);
+  if (alone.code != code || alone.report != outcome.report || alone.plot != outcome.plot ||
+      alone.messages != outcome.messages) {
+    finding("the run on the reused context differs from the run on a fresh one", code);
   }
   return 0;
 }
