@@ -66,10 +66,22 @@ bool isBlank(std::string_view text) {
 namespace fs = std::filesystem;
 
 // The path a file will have: absolute, with "." and ".." resolved and the
-// symbolic links of its existing part followed. Empty when it cannot be made.
+// symbolic links of its existing part followed. A symbolic link to a file not
+// yet created is followed too: opening it for writing creates its target.
+// Empty when it cannot be made.
 fs::path resolvedPath(const std::string& path) {
+  constexpr int kMaxLinks = 40;  // as the system follows them
   std::error_code error;
-  fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+  fs::path file = fs::absolute(path, error);
+  if (error) return {};
+  for (int link = 0; link < kMaxLinks; ++link) {
+    std::error_code missing;  // a file not yet created is no error here
+    if (!fs::is_symlink(fs::symlink_status(file, missing)) || fs::exists(file, missing)) break;
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) return {};
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  fs::path resolved = fs::weakly_canonical(file, error);
   if (error) return {};
   return resolved;
 }

@@ -67,6 +67,11 @@ TEST(SameRunFile, RefusedBeforeAnythingIsOpened) {
        "output report file",
        "plot output file",
        "sub/../old.txt"},
+      {"messages through a link to the report, not yet created",
+       {"in.qin", "out.rpt", "out.plt", "dangling.lnk"},
+       "output report file",
+       "run-message file",
+       "dangling.lnk"},
   };
   for (const Case& c : cases) {
     ScratchDir dir;
@@ -75,6 +80,7 @@ TEST(SameRunFile, RefusedBeforeAnythingIsOpened) {
     std::filesystem::create_directory(dir.path() / "sub");
     std::filesystem::create_symlink(dir / "in.qin", dir.path() / "link.qin");
     std::filesystem::create_hard_link(dir / "in.qin", dir.path() / "hard.qin");
+    std::filesystem::create_symlink("out.rpt", dir.path() / "dangling.lnk");
     WorkingDirectory cwd(dir.path());
     auto ctx = engine::makeRunContext();
     ctx->console.captureInMemory();
@@ -87,8 +93,8 @@ TEST(SameRunFile, RefusedBeforeAnythingIsOpened) {
         << c.label;
     EXPECT_EQ(dir.read("in.qin"), qt::kMinimalInput) << c.label;
     EXPECT_EQ(dir.read("old.txt"), "an earlier report\n") << c.label;
-    // in.qin, old.txt, sub, link.qin, hard.qin: nothing was created.
-    EXPECT_EQ(dir.fileCount(), 5) << c.label;
+    // in.qin, old.txt, sub, link.qin, hard.qin, dangling.lnk: nothing was created.
+    EXPECT_EQ(dir.fileCount(), 6) << c.label;
   }
 }
 
