@@ -51,16 +51,18 @@ TEST(ConcurrentLgo, ACallDuringAnotherIsRefusedAndTouchesNothing) {
     std::filesystem::current_path(second.path());
     const int refused = polled == 1 ? lgo(6031) : -1;
     // Drain the pipe so that the first call can finish.
+    // A minute without a record ends the wait (a bound against a hang).
     char buffer[4096];
-    for (;;) {
+    for (int idle = 0; idle < 60;) {
       const ssize_t n = read(pipe, buffer, sizeof buffer);
       if (n > 0) {
         plot.append(buffer, static_cast<std::size_t>(n));
+        idle = 0;
       } else if (n == 0) {
         break;  // the first call closed its plot file
       } else {
         pollfd more{pipe, POLLIN, 0};
-        poll(&more, 1, 1000);
+        if (poll(&more, 1, 1000) == 0) ++idle;
       }
     }
     running.join();
