@@ -4,8 +4,10 @@
 // input data file and NAMES.DAT (four lines: the paths of the input file, the
 // output report, the plot output file and the run-message file) into the
 // current working directory, calls LGO(6031) once, and reads the three output
-// files when it returns. One call is one complete run on the caller's thread;
-// a second call must not start before the first has returned.
+// files when it returns. One call is one complete run on the caller's thread,
+// starting from the same clean state as the first call of the process. One
+// call runs at a time: a call that starts while another is running returns
+// 250 at once and reads, writes and opens nothing.
 #ifndef QUARN_LGO_H
 #define QUARN_LGO_H
 
@@ -43,6 +45,9 @@ extern "C" {
  *                217         a path in NAMES.DAT is empty
  *                239         internal failure (out of memory or a broken invariant)
  *                240         the input asks for an analysis this version does not provide
+ *                250         another call of LGO is running; this call did nothing
+ *                251         two run files are the same file; nothing was opened
+ *                252         a result is infinite or not a number; the message names it
  *   999          internal error of the soil-property lookup
  */
 QUARN_EXPORT int32_t QUARN_CALL LGO(int32_t version);

@@ -15,6 +15,10 @@ constexpr std::size_t kBlockBytes = 64 * 1024;
 bool Channel::open(const std::string& path) {
   close();
   buffer_.clear();
+  // A new file starts without the write failures or the numbers of an
+  // earlier run's file.
+  failed_ = false;
+  nonFinite_ = 0;
   file_ = std::fopen(path.c_str(), "w");
   ownsFile_ = file_ != nullptr;
   return file_ != nullptr;
@@ -31,6 +35,7 @@ void Channel::captureInMemory() {
   close();
   memory_ = true;
   buffer_.clear();
+  nonFinite_ = 0;
 }
 
 void Channel::close() {
@@ -68,6 +73,7 @@ void Channel::writeBlock() {
 
 void Channel::rewind() {
   pending_.clear();
+  nonFinite_ = 0;
   lineOpen_ = false;
   buffer_.clear();
   if (memory_) {

@@ -55,6 +55,11 @@ class Channel {
   // True once a line could not be written to the file (a file channel finds
   // out when it writes a block, at the latest when it is closed).
   bool failed() const { return failed_; }
+
+  // The number writers count every infinite or not-a-number value they
+  // format, so that a run never ends normally with one in its files.
+  void noteNonFinite() { ++nonFinite_; }
+  long nonFiniteNumbers() const { return nonFinite_; }
   // Fault injection for tests: the write of line number n (counted from 1
   // over the life of the channel) and every later one fail.
   void failFromWrite(long n) { failFromWrite_ = n; }
@@ -76,6 +81,7 @@ class Channel {
   bool failed_ = false;
   long writes_ = 0;
   long failFromWrite_ = 0;
+  long nonFinite_ = 0;
   std::string pending_;
   // A memory channel's text; a file channel's lines not yet written.
   std::string buffer_;

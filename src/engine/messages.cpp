@@ -11,7 +11,7 @@ namespace quarn::engine {
 namespace {
 
 // The blocks of the run frame itself.
-constexpr std::array<MessageBlock, 3> kBlocks = {{
+constexpr std::array<MessageBlock, 5> kBlocks = {{
     {ErrorFamily::kRuntime,
      kRuntimeInternalFailure,
      "",
@@ -37,6 +37,31 @@ constexpr std::array<MessageBlock, 3> kBlocks = {{
         "          is not available in this version of Quarn.\n"
         "Solution: Run the analysis without it, or with a version of Quarn that provides it.\n"
         "\n"}}}},
+    {ErrorFamily::kRuntime,
+     kRuntimeSameRunFile,
+     "",
+     3,
+     {{{kToConsole,
+        "\n"
+        "\n"
+        "**** Runtime Error No. 51 ****\n"
+        "\n"
+        "Problem:  The {1} and the {2} are the same file:\n"
+        "          {3}\n"
+        "Solution: Give each of the four run files its own path. No analysis was performed.\n"
+        "\n"}}}},
+    {ErrorFamily::kRuntime,
+     kRuntimeNotFinite,
+     "",
+     2,
+     {{{kToReport | kToMessages | kToConsole,
+        "\n"
+        "\n"
+        "**** Runtime Error No. 52 ****\n"
+        "\n"
+        "Problem:  {1} is not a finite number.\n"
+        "Solution: {2}\n"
+        "\n"}}}},
     {ErrorFamily::kInput,
      99,
      "INP00099",
@@ -55,6 +80,8 @@ constexpr std::array<MessageBlock, 3> kBlocks = {{
 
 static_assert(findMessageBlock(kBlocks, kRuntimeInternalFailure).number == 39);
 static_assert(findMessageBlock(kBlocks, kRuntimeNotAvailable).number == 40);
+static_assert(findMessageBlock(kBlocks, kRuntimeSameRunFile).arguments == 3);
+static_assert(findMessageBlock(kBlocks, kRuntimeNotFinite).arguments == 2);
 static_assert(findMessageBlock(kBlocks, 99).family == ErrorFamily::kInput);
 
 }  // namespace
@@ -118,6 +145,10 @@ void stopOnUnrecognisedLine(RunContext& ctx, std::string_view line) {
 
 void stopOnUnsupported(RunContext& ctx, std::string_view what) {
   stopWithMessage(ctx, findMessageBlock(kBlocks, kRuntimeNotAvailable), {what});
+}
+
+void stopOnNonFiniteResult(RunContext& ctx, std::string_view quantity, std::string_view solution) {
+  stopWithMessage(ctx, findMessageBlock(kBlocks, kRuntimeNotFinite), {quantity, solution});
 }
 
 void stopOnInternalFailure(RunContext& ctx, std::string_view what) noexcept {

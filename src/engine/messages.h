@@ -36,6 +36,9 @@ inline constexpr int kRuntimeInputNotReadable = 7;   // the input data file cann
 inline constexpr int kRuntimeOutputNotWritable = 8;  // an output file cannot be created or written
 inline constexpr int kRuntimeInternalFailure = 39;   // out of memory or a broken invariant
 inline constexpr int kRuntimeNotAvailable = 40;      // an analysis this version does not provide
+inline constexpr int kRuntimeCallInProgress = 50;    // LGO called while another call runs
+inline constexpr int kRuntimeSameRunFile = 51;       // two run files name the same file
+inline constexpr int kRuntimeNotFinite = 52;         // a result is infinite or not a number
 
 // Writes the report lines of an input error (and the empty-input block for
 // code 125) and stores the code. Never writes to channel 8, never throws.
@@ -47,7 +50,9 @@ void raiseError(RunContext& ctx, std::string_view codeText, int code);
 // Records a runtime error (code 200 + n) without a report line and unwinds.
 [[noreturn]] void stopOnRuntimeError(RunContext& ctx, int number);
 
-inline bool isStopped(const AnalysisModel& model) { return model.state.errorCode > 0; }
+inline bool isStopped(const AnalysisModel& model) {
+  return model.state.errorCode > 0;
+}
 
 // Unwinds to the run sequence when an error was recorded without a stop (a
 // reader that read on to the end of its section).
@@ -66,6 +71,13 @@ void registerWarning(RunState& state, int code);
 // Stops the run with runtime error 40 naming a feature of the input that
 // this engine does not analyse yet.
 [[noreturn]] void stopOnUnsupported(RunContext& ctx, std::string_view what);
+
+// Stops the run with runtime error 52: the quantity named (for example "The
+// tensile load for cracking of concrete of section 2") is infinite or not a
+// number, so it is never written as a result. The solution line tells the
+// user which input to look at.
+[[noreturn]] void stopOnNonFiniteResult(RunContext& ctx, std::string_view quantity,
+                                        std::string_view solution);
 
 // Records runtime error 39 for a failure that no rule of the engine foresees
 // (out of memory, a broken invariant) and writes its block. Never throws.

@@ -1,16 +1,22 @@
 #include "engine/model.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 namespace quarn {
 
+// The whole model is replaced by a freshly built one, so nothing of an
+// earlier run is left behind (a section, layer, load case or table that the
+// next input does not mention would otherwise be analysed again). The fresh
+// model is built on the heap, being too large for the stack; when that fails
+// the old model is left as it was and the failure ends the run.
 void initializeModel(AnalysisModel& model, std::string_view version) {
-  model.run.version = std::string(version);
-  model.state = RunState{};
+  auto fresh = std::make_unique<AnalysisModel>();
+  fresh->run.version = std::string(version);  // the view may point into the old model
+  model = std::move(*fresh);
   model.soilConstantHalf = 0.5;
   model.layerCorrection.fill(-10000.0);
-  model.layering = LayeredSoilState{};
-  model.options = Options{};
-  model.results = CaseResults{};
-  model.lrfd = LrfdResults{};
 }
 
 void setUnitLabels(AnalysisModel& model) {

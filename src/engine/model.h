@@ -106,8 +106,9 @@ struct AnalysisModel {
   LrfdResults lrfd;
 };
 
-// Sets the initial state of a run: error and warning state cleared, constants
-// and defaults in place. Input groups keep what they held until read again.
+// Sets the initial state of a run: every group of the model, input included,
+// back to its defaults, constants in place. A run never sees what an earlier
+// run in the same context read or computed.
 void initializeModel(AnalysisModel& model, std::string_view version);
 
 // Fills the unit labels for the unit system; a code other than 1 to 3 leaves them.

@@ -9,6 +9,8 @@
 
 #include "engine/messages.h"
 
+#include "engine/messages.h"
+
 namespace quarn::output {
 
 namespace {
@@ -747,6 +749,11 @@ std::string formatLine(std::string_view format, std::initializer_list<FormatValu
 
 void writeValues(engine::Channel& channel, std::string_view format,
                  std::span<const FormatValue> values) {
+  for (const FormatValue& value : values) {
+    if (value.kind() == FormatValue::Kind::kReal && !std::isfinite(value.real())) {
+      channel.noteNonFinite();
+    }
+  }
   ChannelSink sink(channel);
   Interpreter interpreter(format, values, sink, channel.formatLine, channel.formatField);
   interpreter.run();

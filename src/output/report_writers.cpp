@@ -83,6 +83,7 @@ void Write_Report_Number(engine::Channel& report, double v, int w) {
   } else {
     text = "  Not-a-Number";  // every comparison fails only for NaN
   }
+  if (!std::isfinite(v)) report.noteNonFinite();
   report.put(text);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
 #include "report/warning_summary.h"
 #include "run/run_files.h"
@@ -25,10 +26,26 @@ void writeClosingLine(engine::RunContext& ctx, std::string_view text) {
   }
 }
 
+// The last guard of a run that would end normally: no infinite or
+// not-a-number value may stand in its report or plot file. The results are
+// checked where they are computed; this catches any that were not.
+void guardNonFiniteOutput(engine::RunContext& ctx) {
+  if (ctx.model.state.errorCode > 0) return;
+  const char* file = ctx.report.nonFiniteNumbers() > 0 ? "output report file"
+                     : ctx.plot.nonFiniteNumbers() > 0 ? "plot output file"
+                                                       : nullptr;
+  if (file == nullptr) return;
+  engine::raiseWithMessage(
+      ctx, engine::findMessageBlock(engine::runMessageBlocks(), engine::kRuntimeNotFinite),
+      {std::string("A number written to the ") + file,
+       "Check the input for values far outside those of real piles and soils."});
+}
+
 }  // namespace
 
 int finishRun(engine::RunContext& ctx) {
   RunState& state = ctx.model.state;
+  guardNonFiniteOutput(ctx);
   const int code = state.errorCode;
   if (code >= 100 && code <= 199) {
     writeClosingLine(ctx, "The analysis ended due to input error No. " +

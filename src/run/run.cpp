@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <new>
+#include <utility>
 
 #include "analysis/head_stiffness.h"
 #include "analysis/load_cases.h"
@@ -86,12 +87,11 @@ void computeHeadStiffness(RunContext& ctx) {
   }
 }
 
-// The steps of a run after the file names are known, in their order. Each
-// step that finds an error records it and throws RunStopped; the caller
-// finishes the run.
-void analyse(RunContext& ctx) {
+// The steps of a run once its input and output channels are open, in their
+// order. Each step that finds an error records it and throws RunStopped; the
+// caller finishes the run.
+void analyseOpenFiles(RunContext& ctx) {
   AnalysisModel& model = ctx.model;
-  openRunFiles(ctx);
   readInput(ctx);
   ctx.messages.line("Input of data completed");
   ctx.messages.endLine();
@@ -122,6 +122,12 @@ void analyse(RunContext& ctx) {
   // error stops the run once the summary is written.
   report::Write_Pile_Summary(ctx);
   computeHeadStiffness(ctx);
+}
+
+// The steps of a run after the file names are known.
+void analyse(RunContext& ctx) {
+  openRunFiles(ctx);
+  analyseOpenFiles(ctx);
 }
 
 // Runs the steps, turning every way out into a finished run and a return value.
@@ -166,6 +172,17 @@ int runWithFiles(RunContext& ctx, const RunFiles& files) noexcept {
     ctx.model.run.files = files;
     checkRunFileNames(ctx);
     analyse(ctx);
+  });
+}
+
+int runInMemory(RunContext& ctx, std::string inputText, const RunFiles& files) noexcept {
+  return guarded(ctx, [&] {
+    startRun(ctx);
+    ctx.model.run.files = files;
+    ctx.input.openText(std::move(inputText));
+    for (Channel* channel : {&ctx.report, &ctx.plot, &ctx.messages}) channel->captureInMemory();
+    checkInputNotEmpty(ctx);
+    analyseOpenFiles(ctx);
   });
 }
 

@@ -18,4 +18,9 @@ int runFromNamesFile(engine::RunContext& ctx, const std::string& namesPath = "NA
 // The command-line path: the four file names are given directly.
 int runWithFiles(engine::RunContext& ctx, const RunFiles& files) noexcept;
 
+// The same run on the input text held in memory; the report, plot and message
+// channels keep what the run writes in memory (Channel::text()). The paths in
+// `files` only name the files in the report. For the fuzzer and the tests.
+int runInMemory(engine::RunContext& ctx, std::string inputText, const RunFiles& files) noexcept;
+
 }  // namespace quarn::run

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
 
 namespace quarn::run {
@@ -14,19 +15,21 @@ namespace {
 
 struct NamesLine {
   std::string RunFiles::*field;
-  int runtimeError;           // when the line cannot be read
-  std::string_view corrupt;   // message of that error
-  std::string_view empty;     // message of runtime error 17 when the path is blank
+  std::string_view what;     // the file in words
+  int runtimeError;          // when the line cannot be read
+  std::string_view corrupt;  // message of that error
+  std::string_view empty;    // message of runtime error 17 when the path is blank
 };
 
 const std::array<NamesLine, 4> kNamesLines = {{
-    {&RunFiles::inputPath, 3, "The name of the input data file is corrupted.",
+    {&RunFiles::inputPath, "input data file", 3, "The name of the input data file is corrupted.",
      "Input data filename information corrupted. No analysis was performed."},
-    {&RunFiles::reportPath, 4, "The name of the output report file is corrupted.",
+    {&RunFiles::reportPath, "output report file", 4,
+     "The name of the output report file is corrupted.",
      "Output filename information is corrupted. No analysis was performed."},
-    {&RunFiles::plotPath, 5, "The name of the plot output file is corrupted.",
+    {&RunFiles::plotPath, "plot output file", 5, "The name of the plot output file is corrupted.",
      "Plot output filename information is corrupted. No analysis was performed."},
-    {&RunFiles::messagePath, 6, "Name of runtime message file is corrupted",
+    {&RunFiles::messagePath, "run-message file", 6, "Name of runtime message file is corrupted",
      "Run message filename information is corrupted. No analysis performed."},
 }};
 
@@ -40,7 +43,9 @@ const std::array<NamesLine, 4> kNamesLines = {{
   stopOnRuntimeError(ctx, number);
 }
 
-bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool isBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 // Block for a run file that cannot be opened: to the console, and to the
 // report and the message file when they are already open.
@@ -56,6 +61,41 @@ bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std:
     channel->endLine();
   }
   stopOnRuntimeError(ctx, number);
+}
+
+namespace fs = std::filesystem;
+
+// The path a file will have: absolute, with "." and ".." resolved and the
+// symbolic links of its existing part followed. A symbolic link to a file not
+// yet created is followed too: opening it for writing creates its target.
+// Empty when it cannot be made.
+fs::path resolvedPath(const std::string& path) {
+  constexpr int kMaxLinks = 40;  // as the system follows them
+  std::error_code error;
+  fs::path file = fs::absolute(path, error);
+  if (error) return {};
+  for (int link = 0; link < kMaxLinks; ++link) {
+    std::error_code missing;  // a file not yet created is no error here
+    if (!fs::is_symlink(fs::symlink_status(file, missing)) || fs::exists(file, missing)) break;
+    const fs::path target = fs::read_symlink(file, error);
+    if (error) return {};
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  fs::path resolved = fs::weakly_canonical(file, error);
+  if (error) return {};
+  return resolved;
+}
+
+// True when the two paths reach the same file: one existing file under two
+// names (links included), or the same place for a file not yet created.
+bool sameFile(const std::string& first, const std::string& second) {
+  std::error_code error;
+  if (fs::exists(first, error) && fs::exists(second, error)) {
+    const bool same = fs::equivalent(first, second, error);
+    if (!error) return same;
+  }
+  const fs::path a = resolvedPath(first);
+  return !a.empty() && a == resolvedPath(second);
 }
 
 }  // namespace
@@ -88,6 +128,18 @@ void checkRunFileNames(RunContext& ctx) {
       stopOnRuntimeError(ctx, 17);
     }
   }
+  // An output file that is the input, or two outputs in one file, would
+  // destroy the input or interleave two files; nothing is opened.
+  for (std::size_t i = 0; i < kNamesLines.size(); ++i) {
+    for (std::size_t j = i + 1; j < kNamesLines.size(); ++j) {
+      const std::string& first = ctx.model.run.files.*kNamesLines[i].field;
+      const std::string& second = ctx.model.run.files.*kNamesLines[j].field;
+      if (!sameFile(first, second)) continue;
+      writeMessageBlock(ctx, findMessageBlock(runMessageBlocks(), kRuntimeSameRunFile),
+                        {kNamesLines[i].what, kNamesLines[j].what, second});
+      stopOnRuntimeError(ctx, kRuntimeSameRunFile);
+    }
+  }
 }
 
 void openRunFiles(RunContext& ctx) {
@@ -99,7 +151,8 @@ void openRunFiles(RunContext& ctx) {
   // in the report.
   const bool inputOpen = ctx.input.isOpen() || ctx.input.open(files.inputPath);
   const std::array<std::pair<Channel*, const std::string*>, 3> outputs = {
-      {{&ctx.report, &files.reportPath}, {&ctx.plot, &files.plotPath},
+      {{&ctx.report, &files.reportPath},
+       {&ctx.plot, &files.plotPath},
        {&ctx.messages, &files.messagePath}}};
   for (const auto& [channel, path] : outputs) {
     if (!channel->isOpen() && !channel->open(*path)) {
@@ -108,9 +161,14 @@ void openRunFiles(RunContext& ctx) {
     }
   }
   if (!inputOpen) {
-    stopOnUnopenedFile(ctx, kRuntimeInputNotReadable, "The input data file cannot be opened:",
-                       files.inputPath, "Check that the file exists and may be read.");
+    stopOnUnopenedFile(ctx, kRuntimeInputNotReadable,
+                       "The input data file cannot be opened:", files.inputPath,
+                       "Check that the file exists and may be read.");
   }
+  checkInputNotEmpty(ctx);
+}
+
+void checkInputNotEmpty(RunContext& ctx) {
   if (ctx.input.sizeBytes() == 0) {
     ctx.messages.emptyLines(2);
     ctx.messages.line("**** Input Data Error No. 25 ****");

@@ -13,7 +13,8 @@ namespace quarn::run {
 // the model. Runtime errors 2 to 6 and 17 stop the run.
 void readNamesFile(engine::RunContext& ctx, const std::string& namesPath = "NAMES.DAT");
 
-// Checks that no path is empty (runtime error 17).
+// Checks that no path is empty (runtime error 17) and that no two paths name
+// the same file (runtime error 51). Opens nothing.
 void checkRunFileNames(engine::RunContext& ctx);
 
 // Opens channels 5, 6, 7 and 8 (a channel already open, in memory, is kept)
@@ -21,6 +22,9 @@ void checkRunFileNames(engine::RunContext& ctx);
 // that cannot be read stops with runtime error 7, an output file that cannot
 // be created with runtime error 8.
 void openRunFiles(engine::RunContext& ctx);
+
+// Stops with input error 25 when the open input has no bytes.
+void checkInputNotEmpty(engine::RunContext& ctx);
 
 // Closes channels 5, 6, 7 and 8; a channel never opened is left alone.
 void closeRunFiles(engine::RunContext& ctx);

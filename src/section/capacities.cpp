@@ -1,7 +1,10 @@
 #include "section/capacities.h"
 
+#include <cmath>
 #include <numbers>
+#include <string>
 
+#include "engine/messages.h"
 #include "engine/single_precision.h"
 #include "output/format.h"
 
@@ -73,10 +76,22 @@ void writeForceLine(engine::Channel& report, std::string_view label, double valu
   output::write(report, "(A, T56, \"= \", F15.3, A)", {label, value, unit});
 }
 
+// A capacity that is infinite or not a number stops the run before it is
+// printed or used (a concrete strength too small for its own tensile
+// strength, for one, makes the cracking strain the root of a negative number).
+void checkCapacity(engine::RunContext& ctx, const SectionState& s, std::string_view quantity,
+                   double value) {
+  if (std::isfinite(value)) return;
+  engine::stopOnNonFiniteResult(
+      ctx, std::string(quantity) + " of section " + std::to_string(s.sectionIndex),
+      "Check the material strengths and moduli and the dimensions of the section.");
+}
+
 }  // namespace
 
-void Compute_Axial_Structural_Capacity(engine::Channel& report, SectionState& s,
+void Compute_Axial_Structural_Capacity(engine::RunContext& ctx, SectionState& s,
                                        const SectionUnitLabels& labels) {
+  engine::Channel& report = ctx.report;
   const MaterialState& mat = s.materials;
   AxialCapacities& cap = s.capacities;
   const SectionType type = s.sectionType;
@@ -93,6 +108,7 @@ void Compute_Axial_Structural_Capacity(engine::Channel& report, SectionState& s,
                mat.barYieldStress * a.bars + mat.casingYieldStress * a.casing +
                mat.coreYieldStress * a.coreTube;
   }
+  checkCapacity(ctx, s, "The nominal axial structural capacity", cap.Pcap);
   report.endLine();
   report.line("Axial Structural Capacities:");
   report.line("----------------------------");
@@ -102,8 +118,9 @@ void Compute_Axial_Structural_Capacity(engine::Channel& report, SectionState& s,
                  cap.Pcap, labels.force);
 }
 
-void Compute_Tensile_Capacities(engine::Channel& report, SectionState& s,
+void Compute_Tensile_Capacities(engine::RunContext& ctx, SectionState& s,
                                 const SectionUnitLabels& labels) {
+  engine::Channel& report = ctx.report;
   const MaterialState& mat = s.materials;
   AxialCapacities& cap = s.capacities;
   const SectionType type = s.sectionType;
@@ -114,6 +131,7 @@ void Compute_Tensile_Capacities(engine::Channel& report, SectionState& s,
 
   if (type == SectionType::SteelPipe) {
     cap.Tcap = -mat.casingYieldStress * a.casing;
+    checkCapacity(ctx, s, "The nominal axial tensile capacity", cap.Tcap);
     writeForceLine(report, "Nominal Axial Tensile Capacity  ", cap.Tcap, labels.force);
     report.emptyLines(2);
     return;
@@ -130,6 +148,8 @@ void Compute_Tensile_Capacities(engine::Channel& report, SectionState& s,
   cap.Pcr = (mat.barModulus * a.bars + c.Ec * a.concrete + mat.casingModulus * a.casing +
              mat.coreModulus * a.coreTube) *
             c.epsCr;
+  checkCapacity(ctx, s, "The tensile load for cracking of concrete", cap.Pcr);
+  checkCapacity(ctx, s, "The nominal axial tensile capacity", cap.Tcap);
   writeForceLine(report, "Tensile Load for Cracking of Concrete", cap.Pcr, labels.force);
   writeForceLine(report, "Nominal Axial Tensile Capacity  ", cap.Tcap, labels.force);
   report.emptyLines(2);

@@ -197,8 +197,8 @@ void analyseNonlinearSection(RunContext& ctx, int index, SectionWork& work, bool
   PrestressValues prestress;
   if (prestressed) prestress = Calculate_Strains_Due_To_Prestressing(ctx, s);
   writeDimensions(ctx, s, prestressed ? &prestress : nullptr);
-  Compute_Axial_Structural_Capacity(ctx.report, s, labels);
-  Compute_Tensile_Capacities(ctx.report, s, labels);
+  Compute_Axial_Structural_Capacity(ctx, s, labels);
+  Compute_Tensile_Capacities(ctx, s, labels);
   if (prestressed) {
     // The prestressed section's capacities replace the reinforced-concrete ones.
     s.capacities.Pcap = prestress.Pcap;

@@ -75,13 +75,37 @@ TEST(QuarnRunner, ExitStatusTellsTheOutcome) {
 
 namespace {
 
+// Paths that differ in text but name the input file, or one output file
+// twice: runtime error 51 before anything is opened.
+TEST(QuarnRunner, RunFilesNamingOneFileAreRefused) {
+  ScratchDir dir;
+  dir.write("pile.qin", quarn::testing::kMinimalInput);
+  const Outcome input = runQuarn(dir / "pile.qin" + " --report " + (dir / "./pile.qin"));
+  EXPECT_EQ(input.status, 1);
+  EXPECT_NE(input.output.find("Problem:  The input data file and the output report file are the "
+                              "same file:\n          " +
+                              (dir / "./pile.qin") + "\n"),
+            std::string::npos)
+      << input.output;
+  EXPECT_NE(input.output.find("runtime error No. 51."), std::string::npos) << input.output;
+  EXPECT_EQ(dir.read("pile.qin"), quarn::testing::kMinimalInput);
+  const Outcome outputs = runQuarn(dir / "pile.qin" + " --plot " + (dir / "out.txt") +
+                                   " --messages " + (dir / "sub/../out.txt"));
+  EXPECT_EQ(outputs.status, 1);
+  EXPECT_NE(outputs.output.find("The plot output file and the run-message file are the same"),
+            std::string::npos)
+      << outputs.output;
+  EXPECT_EQ(dir.fileCount(), 1);
+}
+
 TEST(QuarnRunner, AnInputWithoutOptionsStopsWithInputError99) {
   ScratchDir dir;
   dir.write("pile.qin", "QUARNX6\nEND\n");
   const Outcome outcome = runQuarn(dir / "pile.qin");
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_NE(dir.read("pile.msg").find("The input data file reached END without an OPTIONS section."),
-            std::string::npos);
+  EXPECT_NE(
+      dir.read("pile.msg").find("The input data file reached END without an OPTIONS section."),
+      std::string::npos);
   EXPECT_NE(dir.read("pile.rpt").find("The analysis ended due to input error No. 99."),
             std::string::npos);
 }

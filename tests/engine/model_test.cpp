@@ -1,7 +1,8 @@
 // The analysis model: initial state, unit labels and the US customary conversion.
+#include "engine/model.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/model.h"
 #include "engine/run_context.h"
 
 namespace {
@@ -114,7 +115,20 @@ TEST(InitialState, EveryRunStartsClean) {
   model.state.warningOccurrences[302] = 5;
   model.state.warningCount = 1;
   model.state.unitsConverted = true;
+  // Input of an earlier run: none of it may reach the next one.
+  fillInput(model, kUnitsSi);
+  model.loads.numberOfLoadCases = 3;
+  model.options.computeKmatrix = true;
+  model.run.title[0] = "earlier run";
   initializeModel(model, "2012-06.031");
+  EXPECT_EQ(model.soil.numberOfLayers, 0);
+  EXPECT_EQ(model.soil.layers[2].criterion, 0);
+  EXPECT_EQ(model.pile.numberOfSections, 0);
+  EXPECT_EQ(model.pile.length, 0.0);
+  EXPECT_EQ(model.loads.numberOfLoadCases, 0);
+  EXPECT_EQ(model.tables.pyOutput.count, 0);
+  EXPECT_FALSE(model.options.computeKmatrix);
+  EXPECT_EQ(model.run.title[0], "");
   EXPECT_EQ(model.run.version, "2012-06.031");
   EXPECT_EQ(model.state.errorCode, 0);
   EXPECT_EQ(model.state.warningOccurrences[302], 0);

@@ -65,8 +65,8 @@ inline std::unique_ptr<SectionWork> preparedSection(engine::RunContext& ctx, int
   loadSectionState(ctx, index, s);
   sliceSection(s, &ctx.report);
   const SectionUnitLabels& labels = sectionUnitLabels(ctx.model.options.IUNITS);
-  Compute_Axial_Structural_Capacity(ctx.report, s, labels);
-  Compute_Tensile_Capacities(ctx.report, s, labels);
+  Compute_Axial_Structural_Capacity(ctx, s, labels);
+  Compute_Tensile_Capacities(ctx, s, labels);
   return work;
 }
 

@@ -117,8 +117,8 @@ TEST(AxialCapacities, ReinforcedSectionsAndPipesByHand) {
     c.section(ctx->model);
     auto s = loadAndSlice(*ctx, 1);
     const SectionUnitLabels& labels = sectionUnitLabels(c.units);
-    Compute_Axial_Structural_Capacity(ctx->report, *s, labels);
-    Compute_Tensile_Capacities(ctx->report, *s, labels);
+    Compute_Axial_Structural_Capacity(*ctx, *s, labels);
+    Compute_Tensile_Capacities(*ctx, *s, labels);
     EXPECT_NEAR(s->capacities.Pcap, c.Pcap, c.tol);
     EXPECT_NEAR(s->capacities.Tcap, c.Tcap, c.tol);
     EXPECT_NEAR(s->capacities.Pcr, c.Pcr, c.tol);
@@ -139,8 +139,8 @@ TEST(AxialCapacities, PrestressedSectionsPrintNothingAndWaitForThePrestress) {
   p.prestress.strandDiameter = 0.5;
   for (int k = 1; k <= 4; ++k) p.prestress.strands[k] = BarPosition{3, 0.5, 0.153, 0.0, 0.0};
   auto s = loadAndSlice(*ctx, 1);
-  Compute_Axial_Structural_Capacity(ctx->report, *s, kUsCustomarySectionLabels);
-  Compute_Tensile_Capacities(ctx->report, *s, kUsCustomarySectionLabels);
+  Compute_Axial_Structural_Capacity(*ctx, *s, kUsCustomarySectionLabels);
+  Compute_Tensile_Capacities(*ctx, *s, kUsCustomarySectionLabels);
   EXPECT_EQ(ctx->report.text(), "");
   // 0.85 x 6 ksi on the concrete left by the four strands.
   EXPECT_NEAR(s->capacities.Pcap, 0.85 * 6.0 * (144.0 - 4 * 0.153), 1e-4);
