@@ -154,6 +154,8 @@ int guarded(RunContext& ctx, const std::function<void()>& steps) noexcept {
 
 void startRun(RunContext& ctx) {
   initializeModel(ctx.model, kVersionText);
+  // What the soil sweep remembered belongs to the previous run's input.
+  ctx.sweepMemory.reset();
 }
 
 }  // namespace
