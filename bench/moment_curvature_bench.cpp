@@ -52,8 +52,8 @@ void BM_MomentCurvatureTable(benchmark::State& state) {
   section::loadSectionState(*ctx, 1, s);
   section::sliceSection(s);
   const section::SectionUnitLabels& labels = section::sectionUnitLabels(kUnitsUsCustomary);
-  section::Compute_Axial_Structural_Capacity(ctx->report, s, labels);
-  section::Compute_Tensile_Capacities(ctx->report, s, labels);
+  section::Compute_Axial_Structural_Capacity(*ctx, s, labels);
+  section::Compute_Tensile_Capacities(*ctx, s, labels);
   for (auto _ : state) {
     section::computeMomentCurvature(*ctx, s, 200.0, 0.0, work->curve);
     benchmark::DoNotOptimize(work->curve.nominalMoment);
