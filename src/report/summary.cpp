@@ -124,7 +124,7 @@ bool writeLrfdPerformanceRow(engine::RunContext& ctx, const LrfdPerformanceRow& 
   bool failed = false;
   if (!row.capacity) {
     out.put("    N/A      ");
-  } else if (*row.capacity > magnitude) {
+  } else if (row.passes()) {
     out.put("   Pass      ");
   } else {
     out.put(" > FAIL <    ");

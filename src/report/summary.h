@@ -5,6 +5,7 @@
 // section under every load combination.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -44,6 +45,9 @@ struct LrfdPerformanceRow {
   double headDeflection = 0.0;  // y(1) of the combination
   double headRotation = 0.0;
   std::string_view name;  // of the combination
+
+  // An elastic section never fails; a capacity equal to the moment does.
+  bool passes() const { return !capacity || *capacity > std::fabs(maxMoment); }
 };
 
 // The rows of the LRFD performance table, combination by combination, from
@@ -55,8 +59,9 @@ std::vector<LrfdPerformanceRow> lrfdPerformanceRows(const AnalysisModel& model);
 // plastic moment at the node of the section's maximum moment (in-lbs in US
 // customary units); otherwise phiM x Mn, Mn from the moment-curvature table
 // of the combination's thrust (in-kips in US customary units, so times 1000).
-std::optional<double> factoredMomentCapacity(SectionType sectionType, double phiM, double plasticMoment,
-                                             double nominalMoment, int unitSystem);
+std::optional<double> factoredMomentCapacity(SectionType sectionType, double phiM,
+                                             double plasticMoment, double nominalMoment,
+                                             int unitSystem);
 
 // The LRFD performance table with its heading and closing line. Every failing
 // row (capacity not above the magnitude of the moment) registers warning

@@ -262,7 +262,7 @@ void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
       out.maxShear = row.maxShear;
       out.headDeflection = row.headDeflection;
       out.headRotation = row.headRotation;
-      out.passes = !row.capacity || *row.capacity > std::fabs(row.maxMoment);
+      out.passes = row.passes();
       r.lrfdPerformance.push_back(std::move(out));
     }
   }
