@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "error_text.h"
 #include "quarn/quarn.hpp"
 
 namespace quarn::cli {
@@ -30,6 +31,7 @@ void analyseOne(BatchItem& item, const BatchOptions& options) {
   run.messagePath = besideInput(item.input, ".msg");
   const quarn::Result result = quarn::analyseFile(item.input, run);
   item.returnCode = result.returnCode;
+  if (!result.errors.empty()) item.problem = problemLine(result.errors.front().text);
   try {
     if (options.json) {
       std::ofstream out(besideInput(item.input, ".json"), std::ios::binary);

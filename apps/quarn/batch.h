@@ -22,7 +22,8 @@ struct BatchItem {
   std::string input;
   int returnCode = 0;  // of the run; meaningless when skipped
   bool skipped = false;
-  std::string note;  // why an input was skipped, or what could not be written
+  std::string note;     // why an input was skipped, or what could not be written
+  std::string problem;  // the problem of the error that stopped the run, in one line
   bool failed() const { return skipped || returnCode > 0 || !note.empty(); }
 };
 

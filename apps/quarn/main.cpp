@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "error_text.h"
 #include "quarn/quarn.hpp"
 
 namespace {
@@ -80,6 +81,12 @@ int runOne(int argc, char** argv) {
   const bool written = writeStructured(result, json, csv);
   if (!quiet) {
     std::printf("%s\n", quarn::outcomeText(code).c_str());
+    // The error's own lines: what went wrong, where in the input, what to do.
+    if (code > 0 && !result.errors.empty()) {
+      for (const std::string& line : quarn::cli::errorLines(result.errors.front().text)) {
+        std::printf("  %s\n", line.c_str());
+      }
+    }
     std::printf("Report:   %s\nPlot:     %s\nMessages: %s\n", options.reportPath->c_str(),
                 options.plotPath->c_str(), options.messagePath->c_str());
     if (!json.empty()) std::printf("JSON:     %s\n", json.c_str());
@@ -171,6 +178,7 @@ int runBatch(int argc, char** argv) {
       const std::string code = item.skipped ? "-" : std::to_string(item.returnCode);
       std::string outcome =
           item.skipped ? "Skipped: " + item.note : quarn::outcomeText(item.returnCode);
+      if (!item.skipped && !item.problem.empty()) outcome += " " + item.problem;
       if (!item.skipped && !item.note.empty()) outcome += " (" + item.note + ")";
       std::printf("%-*s  %5s  %s\n", static_cast<int>(width), item.input.c_str(), code.c_str(),
                   outcome.c_str());

@@ -10,6 +10,8 @@ namespace {
 // A file channel writes its lines once this many bytes have gathered.
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 bool Channel::open(const std::string& path) {
@@ -128,8 +130,30 @@ bool InputFile::readLine(std::string& line) {
     }
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  // A UTF-8 byte-order mark that some editors put at the start of a text
+  // file is no part of the first line.
+  if (lineNumber_ == 0 && line.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) {
+    line.erase(0, kByteOrderMark.size());
+  }
   ++lineNumber_;
   return true;
+}
+
+std::string InputFile::lineText(long number) {
+  std::string line;
+  if (number < 1 || !isOpen()) return line;
+  const std::size_t position = position_;
+  const long lineNumber = lineNumber_;
+  const long offset = file_ != nullptr ? std::ftell(file_) : 0;
+  rewind();
+  bool found = false;
+  while (lineNumber_ < number && (found = readLine(line))) {
+  }
+  if (!found) line.clear();
+  position_ = position;
+  lineNumber_ = lineNumber;
+  if (file_ != nullptr) std::fseek(file_, offset, SEEK_SET);
+  return line;
 }
 
 void InputFile::rewind() {

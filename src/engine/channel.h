@@ -109,6 +109,9 @@ class InputFile {
   long long sizeBytes() const;
   // Number of lines read since opening or the last rewind.
   long lineNumber() const { return lineNumber_; }
+  // Line `number` (1-based) of the input as readLine gives it; empty when
+  // the input has no such line. The position of the next read is kept.
+  std::string lineText(long number);
 
  private:
   std::FILE* file_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "engine/channel.h"
 #include "engine/model.h"
+#include "engine/reader_state.h"
 #include "engine/run_observer.h"
 
 namespace quarn::engine {
@@ -29,6 +30,11 @@ struct RunContext {
   // one iteration to the next. The engine only holds it: the soil subsystem
   // creates it on first use and alone knows its type.
   std::shared_ptr<void> sweepMemory;
+  // Where the input reader stands, for the messages of its errors; reset
+  // when the reading of an input begins.
+  ReaderState reader;
+  // Kept while `quarn check` reads an input; none for a plain run. Not owned.
+  InputCheckLog* checkLog = nullptr;
 };
 
 // The model is large (fixed-capacity tables), so contexts live on the heap.

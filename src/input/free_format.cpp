@@ -7,15 +7,23 @@
 
 #include "engine/limits.h"
 #include "engine/messages.h"
+#include "input/error_place.h"
+#include "input/keyword_reader.h"
 
 namespace quarn::input {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 // Characters that end an unquoted item.
-bool endsItem(char c) { return isBlank(c) || c == ',' || c == '/'; }
+bool endsItem(char c) {
+  return isBlank(c) || c == ',' || c == '/';
+}
 
 // One value of a list as written: its text, or a null value.
 struct Token {
@@ -52,7 +60,9 @@ class ListScanner {
         continue;
       }
       const char c = line_[pos_];
+      tokenColumn_ = static_cast<int>(pos_) + 1;
       if (c == ',') {
+        noteDigitComma();
         ++pos_;
         if (atStart_ || commaSeen_) {
           token = Token{};
@@ -72,8 +82,45 @@ class ListScanner {
   }
 
   const std::string& line() const { return line_; }
+  // Column (1-based) of the value last returned by next().
+  int tokenColumn() const { return tokenColumn_; }
+  // After the last value of a read: a comma glued to it and to a digit
+  // after it ("55,5" where one value is read) is noted like any other.
+  void noteCommaAfterLastValue() {
+    if (pos_ < line_.size() && line_[pos_] == ',') noteDigitComma();
+  }
+  // True when the rest of the current line holds another value.
+  bool valuesLeft() const {
+    const std::size_t at = line_.find_first_not_of(" \t,", pos_);
+    return repeatLeft_ == 0 && at != std::string::npos && line_[at] != '/';
+  }
 
  private:
+  // A comma at pos_ with a digit on either side ("55,5") reads as two values
+  // where a decimal comma was probably meant; the first one is kept.
+  void noteDigitComma() {
+    if (result_.digitComma.line != 0) return;
+    if (pos_ == 0 || pos_ + 1 >= line_.size()) return;
+    if (!isDigit(line_[pos_ - 1]) || !isDigit(line_[pos_ + 1])) return;
+    result_.digitComma = {result_.linesUsed, static_cast<int>(pos_) + 1};
+    result_.blankSeparated = separatesByBlanks(line_);
+  }
+
+  // True when blanks alone stand between two values somewhere in `line`.
+  static bool separatesByBlanks(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    const std::size_t last = line.find_last_not_of(" \t");
+    if (first == std::string_view::npos) return false;
+    for (std::size_t i = first; i < last; ++i) {
+      if (!isBlank(line[i])) continue;
+      std::size_t j = i;
+      while (j < last && isBlank(line[j])) ++j;
+      if (line[i - 1] != ',' && line[j] != ',') return true;
+      i = j;
+    }
+    return false;
+  }
+
   bool fetch() {
     if (!nextLine_(line_)) return false;
     ++result_.linesUsed;
@@ -160,6 +207,7 @@ class ListScanner {
   bool commaSeen_ = false;  // the separator since the last value holds a comma
   int repeatLeft_ = 0;
   Token repeated_;
+  int tokenColumn_ = 0;
 };
 
 void fail(ListReadResult& result, const ListScanner& scanner, const Token& token,
@@ -263,10 +311,14 @@ ListReadResult parseList(const LineSource& nextLine, std::span<const ListItem> i
     result.status = ListReadStatus::kEndOfInput;
     return result;
   }
+  std::size_t index = 0;
   for (const ListItem& item : items) {
     Token token;
     switch (scanner.next(token)) {
       case ListScanner::Next::kValue:
+        if (index < kMaxListItems) result.places[index] = {result.linesUsed, scanner.tokenColumn()};
+        if (result.linesUsed == 1) ++result.valuesOnFirstLine;
+        ++index;
         break;
       case ListScanner::Next::kSlash:
         return result;
@@ -283,6 +335,8 @@ ListReadResult parseList(const LineSource& nextLine, std::span<const ListItem> i
       return result;
     }
   }
+  result.leftOver = scanner.valuesLeft();
+  scanner.noteCommaAfterLastValue();
   return result;
 }
 
@@ -296,9 +350,64 @@ ListReadResult parseList(std::span<const std::string> lines, std::span<const Lis
   return parseList(source, items);
 }
 
+namespace {
+
+const void* targetOf(const ListItem& item) {
+  if (int* const* target = std::get_if<int*>(&item)) return *target;
+  if (double* const* target = std::get_if<double*>(&item)) return *target;
+  return std::get<TextItem>(item).value;
+}
+
+// What a read tells about where the input stands: the place of every value
+// it read; a first line that held too few values (a value is probably
+// missing there: the first such read of a section is kept, the later ones
+// only follow from it); for `quarn check`, a comma between two digits.
+void noteRead(engine::RunContext& ctx, long firstLine, const ListReadResult& result,
+              std::span<const ListItem> items) {
+  engine::ReaderState& reader = ctx.reader;
+  for (std::size_t k = 0; k < items.size() && k < kMaxListItems; ++k) {
+    const ItemPlace& at = result.places[k];
+    if (at.line == 0) continue;
+    const engine::InputPlace place{firstLine + at.line - 1, at.column};
+    reader.noteValue(targetOf(items[k]), place);
+    if (ctx.checkLog != nullptr) ctx.checkLog->places.push_back({targetOf(items[k]), place});
+  }
+  if (result.linesUsed > 1 && result.valuesOnFirstLine < static_cast<int>(items.size()) &&
+      reader.shortLine <= reader.sectionLine) {
+    reader.shortLine = firstLine;
+    reader.shortFound = result.valuesOnFirstLine;
+    reader.shortNeeded = static_cast<int>(items.size());
+    reader.shortLastLine = firstLine + result.linesUsed - 1;
+  }
+  if (ctx.checkLog == nullptr || result.digitComma.line == 0) return;
+  const bool onLastLine = result.digitComma.line == result.linesUsed;
+  if (!result.blankSeparated && !(onLastLine && result.leftOver)) return;
+  const long line = firstLine + result.digitComma.line - 1;
+  const std::string text = ctx.input.lineText(line);
+  const std::size_t comma = static_cast<std::size_t>(result.digitComma.column - 1);
+  std::size_t begin = comma;
+  while (begin > 0 && (isDigit(text[begin - 1]) || text[begin - 1] == '.')) --begin;
+  std::size_t end = comma + 1;
+  while (end < text.size() && isDigit(text[end])) ++end;
+  std::string written = text.substr(begin, end - begin);
+  std::string meant = written;
+  meant[comma - begin] = '.';
+  ctx.checkLog->notes.push_back(
+      {{line, result.digitComma.column},
+       "decimal-comma",
+       "\"" + written + "\" reads as two values, " + text.substr(begin, comma - begin) + " and " +
+           text.substr(comma + 1, end - comma - 1) + ", because a comma separates values; a " +
+           "decimal point is written \"" + meant + "\"."});
+}
+
+}  // namespace
+
 void readList(engine::RunContext& ctx, std::initializer_list<ListItem> items) {
   const LineSource source = [&ctx](std::string& line) { return ctx.input.readLine(line); };
-  const ListReadResult result = parseList(source, std::span<const ListItem>(items.begin(), items.size()));
+  const long firstLine = ctx.input.lineNumber() + 1;
+  const std::span<const ListItem> list(items.begin(), items.size());
+  const ListReadResult result = parseList(source, list);
+  noteRead(ctx, firstLine, result, list);
   switch (result.status) {
     case ListReadStatus::kComplete:
       return;
@@ -325,36 +434,33 @@ bool matchesKeyword(std::string_view line, std::string_view keyword) {
 void stopOnEndOfInput(engine::RunContext& ctx) {
   // Where the reader needs a line the file has none: the END line is missing,
   // or a section holds fewer data lines than its counts announce.
-  const std::string problem = "The input data file ended after line " +
-                              std::to_string(ctx.input.lineNumber()) +
-                              " before its END line was read.";
-  for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->emptyLines(2);
-    channel->line("***** INPUT ERROR *****");
-    channel->endLine();
-    channel->line(problem);
-    channel->line("A section may be missing data lines, or the file was cut short.");
-    channel->emptyLines(2);
+  const std::string block = "\n\n***** INPUT ERROR *****\n\nThe input data file ended after line " +
+                            std::to_string(ctx.input.lineNumber()) +
+                            " before its END line was read.\n"
+                            "A section may be missing data lines, or the file was cut short.\n\n\n";
+  ErrorPlace place = lastLinePlace(ctx);
+  // A keyword as the last line gets its own note (the section above it is
+  // short); otherwise the file was cut inside the section.
+  const std::string last = ctx.input.lineText(ctx.input.lineNumber());
+  if (!ctx.reader.section.empty() && keywordOfLine(last).empty()) {
+    place.note = "The file ended in the " + std::string(ctx.reader.section) +
+                 " section (from line " + std::to_string(ctx.reader.sectionLine) + ").";
   }
-  engine::stopRun(ctx, "INP00099", engine::kInputErrorBase + kUnrecognisedLineError);
+  stopAtPlace(ctx, "INP00099", kUnrecognisedLineError, block, place);
 }
 
 void stopOnBadValue(engine::RunContext& ctx, std::string_view line, std::string_view item,
                     const ValueForm& form) {
-  const std::string problem = "Problem:  Line " + std::to_string(ctx.input.lineNumber()) +
-                              " of the input data file holds \"" + std::string(item) +
-                              "\" where " + std::string(form.expected) + " is expected:";
-  for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->emptyLines(2);
-    channel->line("**** Input Data Error No. 90 ****");
-    channel->endLine();
-    channel->line(problem);
-    channel->line(shownLine(line));
-    channel->line("Solution: Correct the value in this line of the input data file.");
-    channel->line("          " + std::string(form.rule));
-    channel->endLine();
-  }
-  engine::stopRun(ctx, "INP00090", engine::kInputErrorBase + kBadValueError);
+  const std::string block = "\n\n**** Input Data Error No. 90 ****\n\nProblem:  Line " +
+                            std::to_string(ctx.input.lineNumber()) +
+                            " of the input data file holds \"" + std::string(item) + "\" where " +
+                            std::string(form.expected) + " is expected:\n" + shownLine(line) +
+                            "\nSolution: Correct the value in this line of the input data file.\n"
+                            "          " +
+                            std::string(form.rule) + "\n\n";
+  ErrorPlace place = lastLinePlace(ctx);
+  place.show = ErrorPlace::Show::kNothing;  // the block names and shows the line
+  stopAtPlace(ctx, "INP00090", kBadValueError, block, place);
 }
 
 }  // namespace quarn::input

@@ -20,6 +20,7 @@
 //    (blank lines hold none); what is left on the last line used is ignored.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -85,8 +86,19 @@ inline constexpr ValueForm kRealForm{
     "a real number",
     "A real number is written as digits with an optional sign, decimal point and exponent (E or "
     "D)."};
-inline constexpr ValueForm kRepeatForm{
-    "a repeat count of 1 or more", "A repeat count r in r*value is an integer of 1 or more."};
+inline constexpr ValueForm kRepeatForm{"a repeat count of 1 or more",
+                                       "A repeat count r in r*value is an integer of 1 or more."};
+
+// Where an item of a read was found: the line of the read it stands on
+// (1 for the first) and the column of its first character (1-based).
+struct ItemPlace {
+  int line = 0;
+  int column = 0;
+};
+
+// The most items one read takes (an LRFD load combination: a number, 13 load
+// factors and two resistance factors).
+inline constexpr std::size_t kMaxListItems = 16;
 
 struct ListReadResult {
   ListReadStatus status = ListReadStatus::kComplete;
@@ -94,6 +106,17 @@ struct ListReadResult {
   std::string line;   // kBadValue: the line holding the item
   std::string item;   // kBadValue: the item as written
   ValueForm form;     // kBadValue: what the field needs
+  // Where each item was found; items left unchanged by a slash have none.
+  std::array<ItemPlace, kMaxListItems> places{};
+  int valuesOnFirstLine = 0;  // values and null values taken from the first line
+  // kComplete: values were left over on the last line used (and ignored).
+  bool leftOver = false;
+  // A comma directly between two digits ("55,5"), which separates two values
+  // although a decimal comma was probably meant: the line of the read it
+  // stands on and its column (0: none). `blankSeparated` tells whether that
+  // line also separates values by blanks alone.
+  ItemPlace digitComma;
+  bool blankSeparated = false;
 };
 
 // Supplies the next line of the input; false at its end.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/messages.h"
+#include "input/error_place.h"
 #include "input/free_format.h"
 #include "input/loading_reader.h"
 #include "input/options_reader.h"
@@ -79,6 +80,22 @@ int checkedCount(int count, int capacity, const char* what) {
 
 }  // namespace
 
+std::string_view keywordOfLine(std::string_view line) {
+  if (const SectionReader* reader = findSectionReader(line)) return reader->keyword;
+  if (matchesKeyword(line, kEndKeyword)) return kEndKeyword;
+  return {};
+}
+
+std::vector<std::string_view> keywordLines() {
+  std::vector<std::string_view> keywords;
+  for (const SectionReader& reader : kSectionReaders) {
+    // GROUPEFF and GROUP EFFECT FACTORS are one section; the table lists both.
+    keywords.push_back(reader.keyword);
+  }
+  keywords.push_back(kEndKeyword);
+  return keywords;
+}
+
 std::string formatTagOf(std::string_view firstLine) {
   // The tag is read with the rules of every free-format text item, from the
   // first line alone: an empty first line has no tag.
@@ -98,14 +115,29 @@ std::string readFormatTag(engine::InputFile& input) {
 }
 
 void readKeywordInput(RunContext& ctx) {
+  ctx.reader = engine::ReaderState{};
   ctx.messages.line("Input of data begun");
   for (;;) {
     const std::string line = readTextLine(ctx);
     const SectionReader* reader = findSectionReader(line);
     if (reader == nullptr) {
-      if (!matchesKeyword(line, kEndKeyword)) engine::stopOnUnrecognisedLine(ctx, line);
+      if (!matchesKeyword(line, kEndKeyword)) {
+        ErrorPlace place = lastLinePlace(ctx);
+        place.allowedLabel = "Allowed here: a keyword line,";
+        for (std::string_view keyword : keywordLines()) place.allowed.emplace_back(keyword);
+        if (!ctx.reader.section.empty()) {
+          place.note = "The line follows the " + std::string(ctx.reader.section) +
+                       " section (from line " + std::to_string(ctx.reader.sectionLine) +
+                       "), which may hold more lines than its counts ask for.";
+        }
+        stopOnUnrecognisedLine(ctx, line, place);
+      }
       break;
     }
+    // The errors of the section's reader name the section and its line.
+    ctx.reader.section = reader->keyword;
+    ctx.reader.sectionLine = ctx.input.lineNumber();
+    ctx.reader.shortLine = 0;
     reader->read(ctx);
     // A reader that records an error and reads on to the end of its section
     // returns normally; the run stops here.
@@ -115,15 +147,18 @@ void readKeywordInput(RunContext& ctx) {
   AnalysisModel& model = ctx.model;
   // Every analysis needs the unit system and the solution controls.
   if (model.options.IUNITS == 0) {
-    for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-      channel->emptyLines(2);
-      channel->line("***** INPUT ERROR *****");
-      channel->endLine();
-      channel->line("The input data file reached END without an OPTIONS section.");
-      channel->line("The OPTIONS section gives the unit system and the solution controls of every analysis.");
-      channel->emptyLines(2);
-    }
-    engine::stopRun(ctx, "INP00099", engine::kInputErrorBase + 99);
+    ctx.reader.section = {};
+    stopAtPlace(ctx, "INP00099", kUnrecognisedLineError,
+                "\n"
+                "\n"
+                "***** INPUT ERROR *****\n"
+                "\n"
+                "The input data file reached END without an OPTIONS section.\n"
+                "The OPTIONS section gives the unit system and the solution controls of every "
+                "analysis.\n"
+                "\n"
+                "\n",
+                lastLinePlace(ctx));
   }
   // With interaction diagrams the section analysis takes its forces from
   // AXIAL THRUST LOADS as read; without sections there is nothing to analyse.
@@ -145,13 +180,18 @@ void rejectOlderFormat(RunContext& ctx) {
                         "no longer read."
                       : "The first line of the input data file does not begin with the format "
                         "tag QUARNX6.");
-    channel->line("Save the input again from the front end so that it is written in the QUARNX6 "
-                  "format.");
+    channel->line(
+        "Save the input again from the front end so that it is written in the QUARNX6 "
+        "format.");
   }
   ctx.input.rewind();
+  ctx.reader = engine::ReaderState{};
   std::string first;
   ctx.input.readLine(first);
-  engine::stopOnUnrecognisedLine(ctx, first);
+  ErrorPlace place = lastLinePlace(ctx);
+  place.allowedLabel = "Allowed as the first line: the format tag";
+  place.allowed = {std::string(kCurrentFormatTag)};
+  stopOnUnrecognisedLine(ctx, first, place);
 }
 
 std::vector<double> axialThrustSources(const AnalysisModel& model) {

@@ -27,6 +27,12 @@ std::string formatTagOf(std::string_view firstLine);
 // left at the second line. "3" when the file has no line.
 std::string readFormatTag(engine::InputFile& input);
 
+// The keyword of a keyword line (END included); empty for any other line.
+std::string_view keywordOfLine(std::string_view line);
+
+// Every keyword line, in the order of the keyword table, END last.
+std::vector<std::string_view> keywordLines();
+
 // Reads every section up to and including "END" into the model, then builds
 // the axial thrust list. Unwinds with input error 99 on a line that is not a
 // keyword where one is expected, or when the file ends before "END".

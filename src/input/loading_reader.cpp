@@ -8,6 +8,7 @@
 
 #include "engine/messages.h"
 #include "input/echo_blocks.h"
+#include "input/error_place.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
@@ -19,35 +20,34 @@ namespace {
 
 using engine::RunContext;
 
-// The LRFD blocks: channel 6 only, two empty lines before and after, an
-// empty line after the title.
-void writeLrfdBlock(RunContext& ctx, int number, std::initializer_list<std::string> lines) {
-  ctx.report.emptyLines(2);
-  ctx.report.line("***** Input Data Error No. " + std::to_string(number) + " *****");
-  ctx.report.endLine();
-  for (const std::string& line : lines) ctx.report.line(line);
-  ctx.report.emptyLines(2);
+// The LRFD blocks: two empty lines before and after, an empty line after
+// the title; to the report and the run-message file, followed by the input
+// line of the error.
+std::string lrfdBlock(int number, std::initializer_list<std::string> lines) {
+  std::string block = "\n\n***** Input Data Error No. " + std::to_string(number) + " *****\n\n";
+  for (const std::string& line : lines) block += line + "\n";
+  return block + "\n\n";
 }
 
 [[noreturn]] void stopOnLrfdError(RunContext& ctx, int number,
                                   std::initializer_list<std::string> lines) {
-  writeLrfdBlock(ctx, number, lines);
-  const std::string codeText = "INP000" + std::to_string(number);
-  engine::stopRun(ctx, codeText, engine::kInputErrorBase + number);
+  stopAtPlace(ctx, inputCodeText(number), number, lrfdBlock(number, lines), lastLinePlace(ctx));
 }
 
-std::string str(long long value) { return std::to_string(value); }
+std::string str(long long value) {
+  return std::to_string(value);
+}
 
 void readLrfdDistributedLoad(RunContext& ctx, int loadNumber, LrfdLoad& load) {
   for (int j = 1; j <= load.distributedPointCount; ++j) {
     int pointNumber = 0;
     readList(ctx, {&pointNumber, &load.distributedDepth[j], &load.distributedLoad[j]});
     if (pointNumber != j) {
-      stopOnLrfdError(ctx, 96,
-                      {"Input appears to be out-of-order for LRFD distributed load " +
-                           str(loadNumber),
-                       "", "Input distributed load point is " + str(pointNumber),
-                       " and the expected point number is " + str(j)});
+      stopOnLrfdError(
+          ctx, 96,
+          {"Input appears to be out-of-order for LRFD distributed load " + str(loadNumber), "",
+           "Input distributed load point is " + str(pointNumber),
+           " and the expected point number is " + str(j)});
     }
   }
 }
@@ -166,9 +166,10 @@ void readLrfdFactors(RunContext& ctx) {
     LrfdCombination& c = loads.lrfdCombinations[i];
     double number = 0.0;  // read and ignored
     auto& f = c.loadFactors;
-    readList(ctx, {&number, &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9],
-                   &f[10], &f[11], &f[12], &f[13], &c.flexureResistanceFactor,
-                   &c.shearResistanceFactor});
+    ErrorPlace factorsLine;  // the line of the load factors, for error 72
+    factorsLine.line = ctx.input.lineNumber() + 1;
+    readList(ctx, {&number, &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8], &f[9], &f[10],
+                   &f[11], &f[12], &f[13], &c.flexureResistanceFactor, &c.shearResistanceFactor});
     std::string name = readTextLine(ctx);
     name.erase(name.find_last_not_of(' ') + 1);
     c.name = std::move(name);
@@ -181,10 +182,10 @@ void readLrfdFactors(RunContext& ctx) {
     if (sum <= 0.0) {
       // Every combination is still read and tested; the run stops at the end
       // of the section.
-      writeLrfdBlock(ctx, 72,
-                     {"All input load factors for LRFD analysis are zero.",
-                      "The number of the LRFD load combination in error is " + str(i)});
-      engine::raiseError(ctx, "INP00072", engine::kInputErrorBase + 72);
+      raiseAtPlace(ctx, "INP00072", 72,
+                   lrfdBlock(72, {"All input load factors for LRFD analysis are zero.",
+                                  "The number of the LRFD load combination in error is " + str(i)}),
+                   factorsLine);
     }
   }
   engine::unwindIfStopped(ctx.model);

@@ -1,18 +1,20 @@
 #include "input/options_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <string_view>
 
 #include "engine/messages.h"
 #include "engine/single_precision.h"
+#include "input/error_place.h"
 #include "input/free_format.h"
 
 namespace quarn::input {
 
 namespace {
 
-using engine::Channel;
 using engine::RunContext;
 
 constexpr int kUnrecognisedCommand = 95;
@@ -68,6 +70,19 @@ constexpr YesNoLine kPyCurvesLine{
 constexpr YesNoLine kInteractionLine{
     "ComputeInteraction", "INPUT ERROR - Unrecognized command for compute interaction option",
     false, false};
+
+// The labelled value lines as the front end writes them, and what each sets.
+struct LabelledLine {
+  std::string_view label;
+  std::string_view meaning;
+};
+constexpr LabelledLine kIterationsLine{"MaxIterations", "maximum number of iterations"};
+constexpr LabelledLine kDeflectionLine{"MaxDeflection", "maximum allowable deflection"};
+constexpr LabelledLine kToleranceLine{"Tolerance", "convergence tolerance"};
+constexpr LabelledLine kIncrementsLine{"Increments", "number of pile increments"};
+constexpr LabelledLine kPrintIncrementLine{"PrintIncrement", "printing increment"};
+constexpr std::array<LabelledLine, 5> kLabelledLines = {
+    kIterationsLine, kDeflectionLine, kToleranceLine, kIncrementsLine, kPrintIncrementLine};
 
 constexpr std::string_view kLoadingTypeError =
     "INPUT ERROR - Unrecognized command for loading type option";
@@ -134,16 +149,26 @@ constexpr std::array<IncrementCheck, 2> kIncrementChecks = {{
 
 // ---------------------------------------------------------------- stops ---
 
-[[noreturn]] void stopWithError(RunContext& ctx, std::string_view codeText, int number) {
-  engine::stopRun(ctx, codeText, engine::kInputErrorBase + number);
+[[noreturn]] void stopOnUnrecognisedCommand(RunContext& ctx, std::string_view text,
+                                            bool emptyLineBefore, bool emptyLineAfter,
+                                            ErrorPlace place) {
+  const std::string block = std::string(emptyLineBefore ? "\n" : "") + std::string(text) + "\n" +
+                            (emptyLineAfter ? "\n" : "");
+  stopAtPlace(ctx, "INP00095", kUnrecognisedCommand, block, place);
 }
 
-[[noreturn]] void stopOnUnrecognisedCommand(RunContext& ctx, std::string_view text,
-                                            bool emptyLineBefore, bool emptyLineAfter) {
-  if (emptyLineBefore) ctx.report.endLine();
-  ctx.report.line(text);
-  if (emptyLineAfter) ctx.report.endLine();
-  stopWithError(ctx, "INP00095", kUnrecognisedCommand);
+// The blocks of the checks of a value, written to the report and now also to
+// the run-message file, followed by the line of the value.
+[[noreturn]] void stopOnValueCheck(RunContext& ctx, std::string_view codeText, int number,
+                                   std::string_view block) {
+  stopAtPlace(ctx, codeText, number, block, lastLinePlace(ctx));
+}
+
+// ------------------------------------------------ doubtful text (quarn check)
+
+void note(RunContext& ctx, engine::InputPlace place, std::string_view id, std::string text) {
+  if (ctx.checkLog != nullptr)
+    ctx.checkLog->notes.push_back({place, std::string(id), std::move(text)});
 }
 
 // -------------------------------------------------------------- lines ---
@@ -156,7 +181,9 @@ void readUnits(RunContext& ctx) {
       return;
     }
   }
-  engine::stopOnUnrecognisedLine(ctx, line);
+  ErrorPlace place = lastLinePlace(ctx);
+  for (const UnitsText& entry : kUnitsLines) place.allowed.emplace_back(entry.text);
+  stopOnUnrecognisedLine(ctx, line, place);
 }
 
 bool readYesNo(RunContext& ctx, const YesNoLine& option) {
@@ -164,7 +191,30 @@ bool readYesNo(RunContext& ctx, const YesNoLine& option) {
   const std::string name(option.name);
   if (matchesKeyword(line, name + " YES")) return true;
   if (matchesKeyword(line, name + " NO")) return false;
-  stopOnUnrecognisedCommand(ctx, option.error, option.emptyLineBefore, option.emptyLineAfter);
+  ErrorPlace place = lastLinePlace(ctx);
+  place.allowed = {name + " YES", name + " NO"};
+  stopOnUnrecognisedCommand(ctx, option.error, option.emptyLineBefore, option.emptyLineAfter,
+                            place);
+}
+
+// The number of cycles is read from columns 15 to 20 only: a number that
+// runs on past column 20 ("Loading CYCLIC     100" reads 1 cycle) or stands
+// wholly beyond it (read as no cycles) is noted for `quarn check`.
+void noteTextBeyondCycles(RunContext& ctx, std::string_view line) {
+  if (ctx.checkLog == nullptr || line.size() <= 20) return;
+  const std::size_t beyond = line.find_first_not_of(' ', 20);
+  if (beyond == std::string_view::npos) return;
+  const std::size_t first = line.find_first_not_of(' ', 14);
+  const std::size_t last = line.find_last_not_of(' ');
+  const std::string written(line.substr(first, last - first + 1));
+  std::string field(line.substr(14, 6));
+  const std::size_t used = field.find_first_not_of(' ');
+  field = used == std::string::npos ? "" : field.substr(used);
+  field.erase(field.find_last_not_of(' ') + 1);
+  note(ctx, {ctx.input.lineNumber(), static_cast<int>(beyond) + 1}, "cycles-columns",
+       "The number of cycles is read from columns 15 to 20 only: \"" + written + "\" reads as " +
+           (field.empty() ? std::string("no cycles (0)") : "\"" + field + "\"") +
+           ". Right-justify the number in columns 15 to 20 (\"Loading CYCLIC   100\").");
 }
 
 // Line 8, in fixed columns: 1 to 8 ignored, 9 to 14 "CYCLIC" or "STATIC",
@@ -180,13 +230,16 @@ void readLoadingType(RunContext& ctx) {
   } else if (type == "STATIC") {
     ctx.model.options.cyclicLoading = false;
   } else {
-    stopOnUnrecognisedCommand(ctx, kLoadingTypeError, false, false);
+    ErrorPlace place = lastLinePlace(ctx, {"CYCLIC", "STATIC"});
+    place.allowedLabel = "Allowed in columns 9 to 14:";
+    stopOnUnrecognisedCommand(ctx, kLoadingTypeError, false, false, place);
   }
   // An all-blank number field reads as zero cycles. Blanks around the number
   // are ignored, so "100" reads as 100 cycles wherever it stands in the six
   // columns (reading trailing blanks as zeros would turn a left-justified
   // 100 into 100000); blanks between digits make the field unreadable.
   const std::string_view cycles = columns.substr(14, 6);
+  noteTextBeyondCycles(ctx, line);
   const std::size_t first = cycles.find_first_not_of(' ');
   if (first == std::string_view::npos) {
     ctx.model.options.numberOfCycles = 0.0;
@@ -204,11 +257,39 @@ void readLoadingType(RunContext& ctx) {
 }
 
 // Lines 9 to 12 and 14: a label of up to 16 characters (ignored) and a value.
-// A null value leaves the option as it was.
+// A null value leaves the option as it was. The options are read by their
+// place, so a label that is not the one of its line (misspelt, or the label
+// of another line when lines were swapped) is noted for `quarn check`. A
+// shortened label ("MaxIter", "Tolerances" too) is taken as meant.
+bool sameLabel(std::string_view label, std::string_view expected) {
+  const std::size_t n = std::min(label.size(), expected.size());
+  if (n < 3) return label == expected;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (std::tolower(static_cast<unsigned char>(label[i])) !=
+        std::tolower(static_cast<unsigned char>(expected[i])))
+      return false;
+  }
+  return true;
+}
+
 template <typename T>
-void readLabelledValue(RunContext& ctx, T& value) {
+void readLabelledValue(RunContext& ctx, T& value, const LabelledLine& expected) {
   std::string label;
+  const long firstLine = ctx.input.lineNumber() + 1;
   readList(ctx, {TextItem{&label, 16}, &value});
+  if (ctx.checkLog == nullptr || sameLabel(label, expected.label)) return;
+  const engine::InputPlace place = ctx.checkLog->placeOf(&label);
+  if (place.line < firstLine) return;  // a null label
+  std::string text = "The label \"" + label + "\" is not \"" + std::string(expected.label) +
+                     "\", the label of this line of OPTIONS; the value is read as the " +
+                     std::string(expected.meaning) + " whatever the label says.";
+  for (const LabelledLine& other : kLabelledLines) {
+    if (sameLabel(label, other.label)) {
+      text += " \"" + label + "\" is the label of the " + std::string(other.meaning) +
+              ": are two lines swapped or one missing?";
+    }
+  }
+  note(ctx, place, "option-label", std::move(text));
 }
 
 void checkIterations(RunContext& ctx) {
@@ -221,14 +302,12 @@ void checkIterations(RunContext& ctx) {
   } else {
     return;
   }
-  Channel& report = ctx.report;
-  report.line("***** Input Data Error No. 95 *****");
-  report.endLine();
-  report.line("Problem: Input value for iterations limit = " + std::to_string(iterations) +
-              std::string(ending));
-  report.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
-  report.emptyLines(2);
-  stopWithError(ctx, "INP00095", kUnrecognisedCommand);
+  stopOnValueCheck(ctx, "INP00095", kUnrecognisedCommand,
+                   "***** Input Data Error No. 95 *****\n\nProblem: Input value for iterations "
+                   "limit = " +
+                       std::to_string(iterations) + std::string(ending) +
+                       "\nSolution:  Correct input value to be between 30 and 1000 "
+                       "iterations.\n\n\n");
 }
 
 void checkTolerance(RunContext& ctx) {
@@ -239,15 +318,10 @@ void checkTolerance(RunContext& ctx) {
     const double tolerance = options.convergenceTolerance;
     const bool outside = check.tooLarge ? tolerance > check.limit : !(tolerance >= check.limit);
     if (!outside) continue;
-    for (Channel* channel : {&ctx.messages, &ctx.report}) {
-      channel->endLine();
-      channel->line("**** Input Data Error No. " + std::to_string(check.error) + " ****");
-      channel->endLine();
-      channel->line(check.problem);
-      channel->line(check.recommendation);
-      channel->endLine();
-    }
-    stopWithError(ctx, check.codeText, check.error);
+    stopOnValueCheck(ctx, check.codeText, check.error,
+                     "\n**** Input Data Error No. " + std::to_string(check.error) + " ****\n\n" +
+                         std::string(check.problem) + "\n" + std::string(check.recommendation) +
+                         "\n\n");
   }
 }
 
@@ -256,14 +330,9 @@ void checkIncrements(RunContext& ctx) {
   for (const IncrementCheck& check : kIncrementChecks) {
     const bool outside = check.tooMany ? increments > kMaxIncrements : increments < kMinIncrements;
     if (!outside) continue;
-    for (Channel* channel : {&ctx.messages, &ctx.report}) {
-      channel->line("**** Input Data Error No. " + std::to_string(check.error) + " ****");
-      channel->endLine();
-      channel->line(check.problem);
-      channel->endLine();
-      channel->line(check.solution);
-    }
-    stopWithError(ctx, check.codeText, check.error);
+    stopOnValueCheck(ctx, check.codeText, check.error,
+                     "**** Input Data Error No. " + std::to_string(check.error) + " ****\n\n" +
+                         std::string(check.problem) + "\n\n" + std::string(check.solution) + "\n");
   }
 }
 
@@ -272,14 +341,12 @@ void checkIncrements(RunContext& ctx) {
 void checkPrintIncrement(RunContext& ctx) {
   const Options& options = ctx.model.options;
   if (options.printSummaryOnly || options.printIncrement >= 1) return;
-  Channel& report = ctx.report;
-  report.line("***** Input Data Error No. 95 *****");
-  report.endLine();
-  report.line("Problem: Input value for printing increment = " +
-              std::to_string(options.printIncrement) + " and is less than 1");
-  report.line("Solution:  Correct input value to be 1 or more (nodal spacing of printed output).");
-  report.emptyLines(2);
-  stopWithError(ctx, "INP00095", kUnrecognisedCommand);
+  stopOnValueCheck(
+      ctx, "INP00095", kUnrecognisedCommand,
+      "***** Input Data Error No. 95 *****\n\nProblem: Input value for printing increment = " +
+          std::to_string(options.printIncrement) +
+          " and is less than 1\nSolution:  Correct input value to be 1 or more (nodal spacing of "
+          "printed output).\n\n\n");
 }
 
 // Line 17: a text item (ignored) and the code of the design standard.
@@ -295,7 +362,10 @@ void readInteractionCode(RunContext& ctx) {
       return;
     }
   }
-  stopOnUnrecognisedCommand(ctx, kInteractionCodeError, false, false);
+  ErrorPlace place = lastLinePlace(ctx);
+  place.allowedLabel = "Allowed codes:";
+  for (const InteractionCodeText& entry : kInteractionCodes) place.allowed.emplace_back(entry.text);
+  stopOnUnrecognisedCommand(ctx, kInteractionCodeError, false, false, place);
 }
 
 }  // namespace
@@ -314,16 +384,16 @@ void readOptions(RunContext& ctx) {
   options.ICOM = readYesNo(ctx, kEiOnlyLine) ? kAnalysisEiOnly : kAnalysisFull;
   readLoadingType(ctx);
 
-  readLabelledValue(ctx, options.maxIterations);
+  readLabelledValue(ctx, options.maxIterations, kIterationsLine);
   checkIterations(ctx);
-  readLabelledValue(ctx, options.maxAllowableDeflection);
-  readLabelledValue(ctx, options.convergenceTolerance);
+  readLabelledValue(ctx, options.maxAllowableDeflection, kDeflectionLine);
+  readLabelledValue(ctx, options.convergenceTolerance, kToleranceLine);
   checkTolerance(ctx);
-  readLabelledValue(ctx, options.numberOfIncrements);
+  readLabelledValue(ctx, options.numberOfIncrements, kIncrementsLine);
   checkIncrements(ctx);
 
   options.printSummaryOnly = readYesNo(ctx, kSummaryOnlyLine);
-  readLabelledValue(ctx, options.printIncrement);
+  readLabelledValue(ctx, options.printIncrement, kPrintIncrementLine);
   checkPrintIncrement(ctx);
   options.printPyCurves = readYesNo(ctx, kPyCurvesLine);
   options.pyOutputSwitch = options.printPyCurves ? 1 : 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "input/error_place.h"
+
 namespace quarn::input {
 
 namespace {
@@ -273,7 +275,7 @@ const engine::MessageBlock& readerErrorMessage(ReaderError id) {
 }
 
 void stopOnReaderError(engine::RunContext& ctx, ReaderError id,
-                       std::initializer_list<long long> values) {
+                       std::initializer_list<long long> values, const void* value) {
   constexpr std::size_t kMostValues = 3;
   QUARN_ASSERT(values.size() <= kMostValues, "a reader error takes at most three values");
   std::array<std::string, kMostValues> texts;
@@ -284,7 +286,8 @@ void stopOnReaderError(engine::RunContext& ctx, ReaderError id,
     arguments[n] = texts[n];
     ++n;
   }
-  engine::stopWithMessage(ctx, readerErrorMessage(id), std::span(arguments.data(), n));
+  stopWithBlockAtPlace(ctx, readerErrorMessage(id), std::span(arguments.data(), n),
+                       placeOfValue(ctx, value));
 }
 
 }  // namespace quarn::input

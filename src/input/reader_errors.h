@@ -41,8 +41,11 @@ std::span<const engine::MessageBlock> readerErrorMessages();
 const engine::MessageBlock& readerErrorMessage(ReaderError id);
 
 // Writes the block of `id` with the values for its placeholders in order to
-// the run-message file and the report, raises the input error and unwinds.
+// the run-message file and the report, followed by the input line of
+// `value` (the line read last when none is given or its line is no longer
+// known), raises the input error and unwinds.
 [[noreturn]] void stopOnReaderError(engine::RunContext& ctx, ReaderError id,
-                                    std::initializer_list<long long> values);
+                                    std::initializer_list<long long> values,
+                                    const void* value = nullptr);
 
 }  // namespace quarn::input

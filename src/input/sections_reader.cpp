@@ -5,6 +5,7 @@
 
 #include "engine/messages.h"
 #include "input/echo_blocks.h"
+#include "input/error_place.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
@@ -19,14 +20,19 @@ namespace {
 using engine::RunContext;
 
 constexpr std::string_view kOutOfOrderCode = "INP00095";
-constexpr int kOutOfOrderError = engine::kInputErrorBase + 95;
+constexpr int kOutOfOrderError = 95;
 
-// Writes the one-line reader error (an empty line before it) and stops with
-// input error 95.
-[[noreturn]] void stopOnUnrecognisedCommand(RunContext& ctx, std::string_view text) {
-  ctx.report.endLine();
-  ctx.report.line(text);
-  engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
+// Writes the one-line reader error (an empty line before it) with the command
+// line and the commands allowed there, and stops with input error 95.
+[[noreturn]] void stopOnUnrecognisedCommand(RunContext& ctx, std::string_view text,
+                                            std::initializer_list<std::string_view> allowed) {
+  stopAtPlace(ctx, kOutOfOrderCode, kOutOfOrderError, "\n" + std::string(text) + "\n",
+              lastLinePlace(ctx, allowed));
+}
+
+// The other blocks of input error 95, followed by the line read last.
+[[noreturn]] void stopOutOfOrder(RunContext& ctx, const std::string& block) {
+  stopAtPlace(ctx, kOutOfOrderCode, kOutOfOrderError, block, lastLinePlace(ctx));
 }
 
 // ------------------------------------------------------ values that must be positive
@@ -51,19 +57,19 @@ std::string sectionName(int sectionNumber) {
 
 // Stops on a value that must be greater than zero and is not; `shown` is
 // the value as entered with its unit.
-void requirePositive(RunContext& ctx, int sectionNumber, double value, std::string_view field,
-                     double entered, std::string_view unit) {
+void requirePositive(RunContext& ctx, int sectionNumber, const double& value,
+                     std::string_view field, double entered, std::string_view unit) {
   if (value > 0.0) return;
   stopOnValueError(ctx, ValueError::kNotPositive,
-                   {field, sectionName(sectionNumber), valueText(entered, unit)});
+                   {field, sectionName(sectionNumber), valueText(entered, unit)}, &value);
 }
 
-void requirePositiveStress(RunContext& ctx, int sectionNumber, double value,
+void requirePositiveStress(RunContext& ctx, int sectionNumber, const double& value,
                            std::string_view field) {
   requirePositive(ctx, sectionNumber, value, field, value, enteredUnits(ctx.model).units.stress);
 }
 
-void requirePositiveDimension(RunContext& ctx, int sectionNumber, double value,
+void requirePositiveDimension(RunContext& ctx, int sectionNumber, const double& value,
                               std::string_view field) {
   const EnteredUnits u = enteredUnits(ctx.model);
   requirePositive(ctx, sectionNumber, value, field, value * u.scale, u.units.dimension);
@@ -77,7 +83,8 @@ void checkDimensions(RunContext& ctx, int sectionNumber, const PileSection& s) {
   const EnteredUnits u = enteredUnits(ctx.model);
   if (!(s.length > 0.0)) {
     stopOnValueError(ctx, ValueError::kSectionLength,
-                     {std::to_string(sectionNumber), valueText(s.length, u.units.depth)});
+                     {std::to_string(sectionNumber), valueText(s.length, u.units.depth)},
+                     &s.length);
   }
   switch (s.type) {
     case SectionType::SteelPipe:
@@ -118,14 +125,11 @@ void readConcreteCurve(RunContext& ctx, int sectionNumber, ConcreteData& concret
     int lineNumber = 0;
     readList(ctx, {&lineNumber, &concrete.curveStrain[j], &concrete.curveStress[j]});
     if (lineNumber != j) {
-      ctx.report.endLine();
-      ctx.report.line(
-          "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
-      ctx.report.endLine();
-      ctx.report.line("Expecting line no. " + std::to_string(j) + " but line no. " +
-                      std::to_string(lineNumber) + " was read");
-      ctx.report.emptyLines(2);
-      engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
+      stopOutOfOrder(ctx,
+                     "\nINPUT ERROR - Sequence error encountered when reading concrete "
+                     "stress-strain curve\n\nExpecting line no. " +
+                         std::to_string(j) + " but line no. " + std::to_string(lineNumber) +
+                         " was read\n\n\n");
     }
   }
 }
@@ -146,7 +150,8 @@ void readConcrete(RunContext& ctx, int sectionNumber, ConcreteData& concrete) {
     readValue(ctx, concrete.tensileStrength);
   } else {
     stopOnUnrecognisedCommand(
-        ctx, "INPUT ERROR - Unrecognized command for concrete tensile strength option");
+        ctx, "INPUT ERROR - Unrecognized command for concrete tensile strength option",
+        {"Use default concrete tensile strength", "Override concrete tensile strength"});
   }
 
   const std::string curve = readTextLine(ctx);
@@ -157,7 +162,9 @@ void readConcrete(RunContext& ctx, int sectionNumber, ConcreteData& concrete) {
     readConcreteCurve(ctx, sectionNumber, concrete);
   } else {
     stopOnUnrecognisedCommand(ctx,
-                              "INPUT ERROR - Unrecognized input for concrete stress-strain option");
+                              "INPUT ERROR - Unrecognized input for concrete stress-strain option",
+                              {"Use internal stress-strain curve for concrete",
+                               "Input stress-strain curve for concrete"});
   }
 }
 
@@ -281,7 +288,9 @@ void readBars(RunContext& ctx, int sectionNumber, PileSection& section) {
     rebar.sameAsSectionAbove = false;
   } else {
     stopOnUnrecognisedCommand(
-        ctx, "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+        ctx, "INPUT ERROR - Unrecognized command for rebar continuation from section above option",
+        {"No rebar", "Rebar Arrangement Same As Section Above",
+         "Rebar Arrangement Not Same As Section Above"});
   }
 
   const std::string arrangement = readTextLine(ctx);
@@ -331,9 +340,8 @@ void readManualStrands(RunContext& ctx, int sectionNumber, StrandData& prestress
     int strandNumber = 0;
     readList(ctx, {&strandNumber, &prestress.strandType, &strand.code, &strand.x, &strand.y});
     if (strandNumber != j) {
-      ctx.report.line("INPUT ERROR - Input out-of-order for strand no. " +
-                      std::to_string(strandNumber));
-      engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
+      stopOutOfOrder(ctx, "INPUT ERROR - Input out-of-order for strand no. " +
+                              std::to_string(strandNumber) + "\n");
     }
     prestress.sizeCode = strand.code;
     toMetres(ctx.model, strand.x);
@@ -351,10 +359,10 @@ void readStrands(RunContext& ctx, int sectionNumber, StrandData& prestress) {
   } else if (matchesKeyword(command, "Manually-positioned strands")) {
     readManualStrands(ctx, sectionNumber, prestress);
   } else {
-    ctx.report.line("INPUT ERROR - Unrecognized input for strand no. " +
-                    std::to_string(sectionNumber));
-    ctx.report.endLine();
-    engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
+    stopAtPlace(
+        ctx, kOutOfOrderCode, kOutOfOrderError,
+        "INPUT ERROR - Unrecognized input for strand no. " + std::to_string(sectionNumber) + "\n\n",
+        lastLinePlace(ctx, {"Autoposition strands", "Manually-positioned strands"}));
   }
   // The first strand gives the strand size of the section; manually placed
   // strands are described the same way.
@@ -519,11 +527,9 @@ void readSection(RunContext& ctx, int sectionNumber, PileSection& section, doubl
   int numberRead = 0;
   readValue(ctx, numberRead);
   if (numberRead != sectionNumber) {
-    ctx.report.line("SECTION DATA OUT-OF-ORDER");
-    ctx.report.endLine();
-    ctx.report.line("Expecting section number " + std::to_string(sectionNumber) +
-                    ", but section number " + std::to_string(numberRead) + " was found");
-    engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
+    stopOutOfOrder(ctx, "SECTION DATA OUT-OF-ORDER\n\nExpecting section number " +
+                            std::to_string(sectionNumber) + ", but section number " +
+                            std::to_string(numberRead) + " was found\n");
   }
 
   int typeCode = 0;

@@ -44,7 +44,9 @@ const std::array<PropertyLayout, 16> kLayouts = {{
     {"API Sand  ", 3, {kGamma, kPhi, kK}},
     {"Liq Sand  ", 1, {kGamma}},
     // Uniaxial compressive strength, initial rock modulus, RQD, k_rm.
-    {"WeakRock  ", 5, {kGamma, kCohesion, &SoilLayer::rockModulus, &SoilLayer::rqd, &SoilLayer::krm}},
+    {"WeakRock  ",
+     5,
+     {kGamma, kCohesion, &SoilLayer::rockModulus, &SoilLayer::rqd, &SoilLayer::krm}},
     {"Vuggy LS  ", 2, {kGamma, kCohesion}},
     {"Piedmont  ",
      6,
@@ -83,13 +85,26 @@ void readPropertyLine(RunContext& ctx, const PropertyLayout& layout, SoilLayer& 
   static_assert(kMaxPropertiesPerLine == 6, "one case per possible line length");
   const auto& v = items;
   switch (layout.count) {
-    case 1: readList(ctx, {v[0]}); break;
-    case 2: readList(ctx, {v[0], v[1]}); break;
-    case 3: readList(ctx, {v[0], v[1], v[2]}); break;
-    case 4: readList(ctx, {v[0], v[1], v[2], v[3]}); break;
-    case 5: readList(ctx, {v[0], v[1], v[2], v[3], v[4]}); break;
-    case 6: readList(ctx, {v[0], v[1], v[2], v[3], v[4], v[5]}); break;
-    default: break;
+    case 1:
+      readList(ctx, {v[0]});
+      break;
+    case 2:
+      readList(ctx, {v[0], v[1]});
+      break;
+    case 3:
+      readList(ctx, {v[0], v[1], v[2]});
+      break;
+    case 4:
+      readList(ctx, {v[0], v[1], v[2], v[3]});
+      break;
+    case 5:
+      readList(ctx, {v[0], v[1], v[2], v[3], v[4]});
+      break;
+    case 6:
+      readList(ctx, {v[0], v[1], v[2], v[3], v[4], v[5]});
+      break;
+    default:
+      break;
   }
 }
 
@@ -103,7 +118,8 @@ void checkUserCurve(RunContext& ctx, int layerNumber, const UserPyCurve& curve, 
     const echo::InputUnits units = echo::inputUnits(ctx.model.options.IUNITS);
     stopOnValueError(ctx, ValueError::kUserPyDeflection,
                      {std::to_string(j), side == 0 ? "top" : "bottom", std::to_string(layerNumber),
-                      valueText(y, units.deflection)});
+                      valueText(y, units.deflection)},
+                     &curve.y[static_cast<std::size_t>(j)]);
   }
 }
 
@@ -115,12 +131,13 @@ void checkLayer(RunContext& ctx, int layerNumber, const SoilLayer& layer, double
   if (!(layer.bottom > top)) {
     stopOnValueError(ctx, ValueError::kLayerThickness,
                      {std::to_string(layerNumber), valueText(top, units.depth),
-                      valueText(layer.bottom, units.depth)});
+                      valueText(layer.bottom, units.depth)},
+                     &layer.bottom);
   }
-  for (double gamma : layer.unitWeight) {
+  for (const double& gamma : layer.unitWeight) {
     if (gamma < 0.0) {
       stopOnValueError(ctx, ValueError::kUnitWeight,
-                       {std::to_string(layerNumber), valueText(gamma, units.unitWeight)});
+                       {std::to_string(layerNumber), valueText(gamma, units.unitWeight)}, &gamma);
     }
   }
 }
@@ -180,6 +197,8 @@ void readSoilLayers(RunContext& ctx) {
     }
     checkLayer(ctx, counted + 1, layer, counted == 0 ? layer.top : soil.layers[counted].bottom);
     soil.layers[++counted] = layer;
+    // For `quarn check`: the layer's values now live in the model.
+    if (ctx.checkLog != nullptr) ctx.checkLog->moved(&layer, sizeof layer, &soil.layers[counted]);
     soil.numberOfLayers = counted;
   }
   soil.numberOfLayers = counted;

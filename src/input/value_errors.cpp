@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "input/error_place.h"
+
 namespace quarn::input {
 
 namespace {
@@ -123,8 +125,9 @@ const engine::MessageBlock& valueErrorMessage(ValueError id) {
 }
 
 void stopOnValueError(engine::RunContext& ctx, ValueError id,
-                      std::initializer_list<std::string_view> values) {
-  engine::stopWithMessage(ctx, valueErrorMessage(id), values);
+                      std::initializer_list<std::string_view> values, const void* value) {
+  stopWithBlockAtPlace(ctx, valueErrorMessage(id), std::span(values.begin(), values.size()),
+                       placeOfValue(ctx, value));
 }
 
 std::string valueText(double value, std::string_view unit) {

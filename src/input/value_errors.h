@@ -32,9 +32,12 @@ std::span<const engine::MessageBlock> valueErrorMessages();
 const engine::MessageBlock& valueErrorMessage(ValueError id);
 
 // Writes the block of `id` with its values to the run-message file and the
-// report, raises the input error and unwinds.
+// report, followed by the input line of `value` (the line read last when
+// none is given or its line is no longer known), raises the input error and
+// unwinds.
 [[noreturn]] void stopOnValueError(engine::RunContext& ctx, ValueError id,
-                                   std::initializer_list<std::string_view> values);
+                                   std::initializer_list<std::string_view> values,
+                                   const void* value = nullptr);
 
 // A value as the blocks show it: up to six significant digits, no padding,
 // followed by a blank and the unit when it has one ("-60 ft", "0 psi").

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "scratch_dir.h"
 
@@ -108,6 +109,71 @@ TEST(QuarnRunner, AnInputWithoutOptionsStopsWithInputError99) {
       std::string::npos);
   EXPECT_NE(dir.read("pile.rpt").find("The analysis ended due to input error No. 99."),
             std::string::npos);
+}
+
+// The minimal input with one line replaced.
+std::string minimalInputWith(const std::string& line, const std::string& replacement) {
+  std::string text = quarn::testing::kMinimalInput;
+  const std::size_t at = text.find("\n" + line + "\n");
+  if (at == std::string::npos) return text;
+  return text.replace(at + 1, line.size(), replacement);
+}
+
+// The runner prints what the error block says, not only its number: the
+// problem and solution lines, the input line and the words allowed there.
+// `quarn batch` shows the problem in one line in its table.
+TEST(QuarnRunner, PrintsTheLinesOfTheErrorThatStoppedTheRun) {
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string replacement;
+    std::string printed;  // after the outcome line
+    std::string tableRow;
+  };
+  const std::vector<Case> cases = {
+      {"LRFD option", "UseLRFD NO", "UseLRFD no",
+       "The analysis stopped on input error No. 95.\n"
+       "  INPUT ERROR - Unrecognized command for LRFD analysis option\n"
+       "  Input line 4: UseLRFD no\n"
+       "  Allowed: \"UseLRFD YES\", \"UseLRFD NO\"\n"
+       "Report:",
+       "The analysis stopped on input error No. 95. Unrecognized command for LRFD analysis option "
+       "(input line 4)"},
+      {"too few increments", "Increments 100", "Increments 39",
+       "The analysis stopped on input error No. 55.\n"
+       "  Problem:  The number of pile increments is less than 40.\n"
+       "  Solution: Increase the number of pile increments to more than 40, preferably more than "
+       "100 increments.\n"
+       "  Input line 14: Increments 39\n"
+       "Report:",
+       "The analysis stopped on input error No. 55. The number of pile increments is less than 40. "
+       "(input line 14)"},
+      {"misspelt keyword", "SOIL LAYERS", "SOIL LAYER",
+       "The analysis stopped on input error No. 99.\n"
+       "  The following line is unrecognized or is out-of-order\n"
+       "  SOIL LAYER\n"
+       "  This is line 32 of the input data file.\n"
+       "  Allowed here: a keyword line, \"TITLE\", \"OPTIONS\", \"SECTIONS\", ",
+       "The analysis stopped on input error No. 99. The following line is unrecognized or is "
+       "out-of-order: SOIL LAYER (input line 32)"},
+  };
+  ScratchDir dir;
+  std::string batch = "batch -j 1";
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    SCOPED_TRACE(c.name);
+    const std::string name = "case" + std::to_string(k) + ".qin";
+    dir.write(name, minimalInputWith(c.line, c.replacement));
+    batch += " " + (dir / name);
+    const Outcome outcome = runQuarn(dir / name);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output.rfind(c.printed, 0), 0u) << outcome.output;
+  }
+  const Outcome table = runQuarn(batch);
+  EXPECT_EQ(table.status, 1);
+  for (const Case& c : cases) {
+    EXPECT_NE(table.output.find(c.tableRow + "\n"), std::string::npos) << table.output;
+  }
 }
 
 }  // namespace

@@ -122,4 +122,28 @@ inline const std::string kIntegerRule = "An integer is written as digits with an
 inline const std::string kRealRule =
     "A real number is written as digits with an optional sign, decimal point and exponent (E or D).";
 
+// A complete input; its lines are numbered in the comments.
+inline const std::vector<std::string> kNumberedInput = {
+    "QUARNX6",                                           // 1
+    "OPTIONS",                                           // 2
+    "Units USCS",              "UseLRFD NO",       "ComputeKmatrix NO", "UseTipShear NO",
+    "UseSoilMovement NO",      "UsePYModifiers NO", "ComputeEIOnly NO",  "Loading STATIC     0",
+    "MaxIterations 100",       "MaxDeflection 10.0", "Tolerance 1.0E-5", "Increments 100",
+    "PrintSummaryOnly NO",     "PrintIncrement 5",  "PrintPYCurves NO",  "ComputeInteraction NO",
+    "SECTIONS",                                          // 19
+    "1", "1", "11", "30.0", "2", "29000000.0", "12.0", "12.0", "113.1", "113.1", "1017.9",
+    "1017.9",                                            // 31
+    "SOIL LAYERS",                                       // 32
+    "1", "1 0.0 40.0", "50.0 400.0 0.02", "50.0 600.0 0.02",  // 33 to 36
+    "LOADING",                                           // 37
+    "2", "1 1 1000.0 0.0 0.0 1", "2 1 2000.0 0.0 0.0 1", "0",  // 38 to 41
+    "END",                                               // 42
+};
+
+inline std::string inputWithLines(std::vector<std::pair<int, std::string>> edits) {
+  std::vector<std::string> lines = kNumberedInput;
+  for (const auto& [number, text] : edits) lines[static_cast<std::size_t>(number - 1)] = text;
+  return joinLines(lines);
+}
+
 }  // namespace quarn::input::testing

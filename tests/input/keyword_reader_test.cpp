@@ -131,29 +131,53 @@ TEST(KeywordReader, StopsOnLinesItCannotRead) {
   const std::string noteOther =
       "\n\nThe first line of the input data file does not begin with the format tag QUARNX6.\n"
       "Save the input again from the front end so that it is written in the QUARNX6 format.\n";
+  // After the block, every error names its line. Where a keyword belongs the
+  // keywords are listed, and a line after a section hints at the section.
+  const std::string keywords =
+      "Allowed here: a keyword line, \"TITLE\", \"OPTIONS\", \"SECTIONS\", \"AXIAL THRUST LOADS\",\n"
+      "          \"SOIL LAYERS\", \"TIP SHEAR\", \"PILE BATTER AND SLOPE\", \"GROUPEFF\", \"LRFD "
+      "LOADS\",\n"
+      "          \"LRFD FACTORS AND CASES\", \"LOADING\", \"SOIL MOVEMENTS\", \"GROUP EFFECT "
+      "FACTORS\",\n"
+      "          \"DEPTHS OF PRINTED P-Y CURVES\", \"END\"\n";
+  const auto where = [&keywords](int line) {
+    return "This is line " + std::to_string(line) + " of the input data file.\n" + keywords;
+  };
+  const std::string firstLine =
+      "This is line 1 of the input data file.\nAllowed as the first line: the format tag "
+      "\"QUARNX6\"\n";
   const std::vector<Case> cases = {
-      {"keyword with a leading blank", "QUARNX6\n OPTIONS\nEND\n", unrecognisedBlock(" OPTIONS"),
+      {"keyword with a leading blank", "QUARNX6\n OPTIONS\nEND\n",
+       unrecognisedBlock(" OPTIONS") + where(2), "Input of data begun\n"},
+      {"keyword in lower case", "QUARNX6\noptions\nEND\n", unrecognisedBlock("options") + where(2),
        "Input of data begun\n"},
-      {"keyword in lower case", "QUARNX6\noptions\nEND\n", unrecognisedBlock("options"),
+      {"keyword with text after it", "QUARNX6\nEND OF FILE\n",
+       unrecognisedBlock("END OF FILE") + where(2), "Input of data begun\n"},
+      {"unknown keyword", "QUARNX6\nPILE COLOUR\nEND\n", unrecognisedBlock("PILE COLOUR") + where(2),
        "Input of data begun\n"},
-      {"keyword with text after it", "QUARNX6\nEND OF FILE\n", unrecognisedBlock("END OF FILE"),
-       "Input of data begun\n"},
-      {"unknown keyword", "QUARNX6\nPILE COLOUR\nEND\n", unrecognisedBlock("PILE COLOUR"),
-       "Input of data begun\n"},
-      {"empty line where a keyword belongs", "QUARNX6\n\nEND\n", unrecognisedBlock(""),
+      {"empty line where a keyword belongs", "QUARNX6\n\nEND\n", unrecognisedBlock("") + where(2),
        "Input of data begun\n"},
       {"line longer than 256 characters", "QUARNX6\n" + std::string(300, 'Z') + "\nEND\n",
-       unrecognisedBlock(std::string(256, 'Z')), "Input of data begun\n"},
+       unrecognisedBlock(std::string(256, 'Z')) + where(2), "Input of data begun\n"},
       {"title with too many lines", "QUARNX6\nTITLE\n1\n2\n3\n4\n5\n6\nEND\n",
-       unrecognisedBlock("6"), "Input of data begun\nReading title data\n"},
-      {"no END line", "QUARNX6\nTITLE\na\nb\nc\nd\ne\n", endedEarlyBlock(7),
+       unrecognisedBlock("6") + where(8) +
+           "Note:     The line follows the TITLE section (from line 2), which may hold more lines "
+           "than\n          its counts ask for.\n",
        "Input of data begun\nReading title data\n"},
-      {"file ends inside the title", "QUARNX6\nTITLE\na\nb", endedEarlyBlock(4),
+      {"no END line", "QUARNX6\nTITLE\na\nb\nc\nd\ne\n",
+       endedEarlyBlock(7) + "Input line 7: e\nNote:     The file ended in the TITLE section (from "
+                            "line 2).\n",
        "Input of data begun\nReading title data\n"},
-      {"previous format", "QUARNX5\nTITLE\n", note5 + unrecognisedBlock("QUARNX5"), ""},
-      {"oldest format", "Pile 1 test\n1 2 3\n", noteOther + unrecognisedBlock("Pile 1 test"), ""},
-      {"empty first line", "\nQUARNX6\nEND\n", noteOther + unrecognisedBlock(""), ""},
-      {"tag in lower case", "quarnx6\nEND\n", noteOther + unrecognisedBlock("quarnx6"), ""},
+      {"file ends inside the title", "QUARNX6\nTITLE\na\nb",
+       endedEarlyBlock(4) + "Input line 4: b\nNote:     The file ended in the TITLE section (from "
+                            "line 2).\n",
+       "Input of data begun\nReading title data\n"},
+      {"previous format", "QUARNX5\nTITLE\n", note5 + unrecognisedBlock("QUARNX5") + firstLine, ""},
+      {"oldest format", "Pile 1 test\n1 2 3\n",
+       noteOther + unrecognisedBlock("Pile 1 test") + firstLine, ""},
+      {"empty first line", "\nQUARNX6\nEND\n", noteOther + unrecognisedBlock("") + firstLine, ""},
+      {"tag in lower case", "quarnx6\nEND\n", noteOther + unrecognisedBlock("quarnx6") + firstLine,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,8 +187,6 @@ TEST(KeywordReader, StopsOnLinesItCannotRead) {
     EXPECT_EQ(run.messages, c.progress + c.block + closingLine(c.error));
   }
 }
-
-// ------------------------------------------------- axial thrust list ---
 
 TEST(AxialThrusts, AreSortedDistinctAndInKipsForUsCustomaryInput) {
   struct Case {

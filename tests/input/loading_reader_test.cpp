@@ -140,7 +140,11 @@ TEST(LrfdReaders, StopWithTheirBlocks) {
     const ReaderResult r = runReader(c.reader, c.lines);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.errorCode(), 100 + c.error);
-    EXPECT_EQ(r.report(), c.block + "\n\n" + prematureEndLine(c.error));
+    // The block names the line it was found on (the last line read), and
+    // goes to the run-message file too.
+    const std::string where = inputLine(static_cast<long>(c.lines.size()), c.lines.back());
+    EXPECT_EQ(r.report(), c.block + where + "\n\n" + prematureEndLine(c.error));
+    EXPECT_NE(r.messages().find(c.block + where), std::string::npos) << r.messages();
     EXPECT_EQ(r.linesRead, static_cast<long>(c.lines.size()));
   }
 }
@@ -191,13 +195,17 @@ TEST(LrfdFactorsReader, EveryAllZeroCombinationWritesItsBlock) {
   EXPECT_EQ(r.errorCode(), 172);
   EXPECT_EQ(r.linesRead, 7);  // the section is read to its end
   EXPECT_EQ(r.model().loads.lrfdCombinations[3].name, "third");
-  const auto block = [](int combinationNumber) {
+  // Each block names the line of its load factors.
+  const auto block = [&lines](int combinationNumber, long line) {
     return lrfdBlock(72, {"All input load factors for LRFD analysis are zero.",
                           "The number of the LRFD load combination in error is " +
                               std::to_string(combinationNumber)}) +
-           "\n\n" + prematureEndLine(72);
+           inputLine(line, lines[static_cast<std::size_t>(line - 1)]);
   };
-  EXPECT_EQ(r.report(), block(1) + block(3));
+  const std::string end = "\n\n" + prematureEndLine(72);
+  EXPECT_EQ(r.report(), block(1, 2) + end + block(3, 6) + end);
+  EXPECT_EQ(r.messages(), "Reading LRFD load and resistance factor data \n" + block(1, 2) +
+                              block(3, 6));
 }
 
 TEST(AxialThrustLoadsReader, SortsTheForces) {

@@ -176,9 +176,9 @@ TEST(OptionsReader, SetsTheMultiplierRowsFromTheModifierOption) {
 struct RejectedCase {
   const char* name;
   std::vector<Edit> edits;
-  int error;             // input error number
-  std::string report;    // what the reader writes to the report before raiseError
-  std::string messages;  // what it writes to the run-message file
+  int error;           // input error number
+  std::string block;   // the block the reader writes to the report and the run-message file
+  std::string where;   // the lines every reader error adds: the input line, the words allowed
 };
 
 std::string toleranceBlock(int error, const std::string& problem, const std::string& advice) {
@@ -203,117 +203,136 @@ std::string iterationBlock(const std::string& value, const std::string& ending) 
          "\nSolution:  Correct input value to be between 30 and 1000 iterations.\n\n\n";
 }
 
+// Option line n is line n + 2 of the input (after QUARNX6 and OPTIONS).
+std::string optionLine(int n, const std::string& text) {
+  return "Input line " + std::to_string(n + 2) + ": " + text + "\n";
+}
+
+const std::string kUnitsAllowed = "Allowed: \"Units USCS\", \"Units SI\", \"Units GENERAL\"\n";
+
 const std::vector<RejectedCase> kRejected = {
+    // The unrecognised-line block shows the line itself: only its number follows.
     {"units in lower case", {{1, "units SI"}}, 99, unrecognisedBlock("units SI"),
-     unrecognisedBlock("units SI")},
+     "This is line 3 of the input data file.\n" + kUnitsAllowed},
     {"two blanks between the words", {{1, "Units  SI"}}, 99, unrecognisedBlock("Units  SI"),
-     unrecognisedBlock("Units  SI")},
+     "This is line 3 of the input data file.\n" + kUnitsAllowed},
     {"units with a leading blank", {{1, " Units SI"}}, 99, unrecognisedBlock(" Units SI"),
-     unrecognisedBlock(" Units SI")},
+     "This is line 3 of the input data file.\n" + kUnitsAllowed},
     {"LRFD option", {{2, "UseLRFD MAYBE"}}, 95,
-     "\nINPUT ERROR - Unrecognized command for LRFD analysis option\n", ""},
+     "\nINPUT ERROR - Unrecognized command for LRFD analysis option\n",
+     optionLine(2, "UseLRFD MAYBE") + "Allowed: \"UseLRFD YES\", \"UseLRFD NO\"\n"},
     {"stiffness matrix option", {{3, "ComputeKmatrix yes"}}, 95,
-     "\nINPUT ERROR - Unrecognized command for compute pile-head stiffness matrix option\n", ""},
+     "\nINPUT ERROR - Unrecognized command for compute pile-head stiffness matrix option\n",
+     optionLine(3, "ComputeKmatrix yes") +
+         "Allowed: \"ComputeKmatrix YES\", \"ComputeKmatrix NO\"\n"},
     {"tip shear option", {{4, "UseTipShear"}}, 95,
-     "\nINPUT ERROR - Unrecognized command for tip shear option\n", ""},
+     "\nINPUT ERROR - Unrecognized command for tip shear option\n",
+     optionLine(4, "UseTipShear") + "Allowed: \"UseTipShear YES\", \"UseTipShear NO\"\n"},
     {"soil movement option", {{5, "UseSoilMovement  NO"}}, 95,
-     "\nINPUT ERROR - Unrecognized command for soil movement option\n\n", ""},
+     "\nINPUT ERROR - Unrecognized command for soil movement option\n\n",
+     optionLine(5, "UseSoilMovement  NO") +
+         "Allowed: \"UseSoilMovement YES\", \"UseSoilMovement NO\"\n"},
     {"p-y modifiers option", {{6, "UsePyModifiers NO"}}, 95,
-     "\nINPUT ERROR - Unrecognized command for use of p-y modifiers option\n", ""},
+     "\nINPUT ERROR - Unrecognized command for use of p-y modifiers option\n",
+     optionLine(6, "UsePyModifiers NO") +
+         "Allowed: \"UsePYModifiers YES\", \"UsePYModifiers NO\"\n"},
     {"EI only option", {{7, "ComputeEIOnly N"}}, 95,
-     "\nINPUT ERROR - Unrecognized command for compute nonlinear EI only option\n", ""},
+     "\nINPUT ERROR - Unrecognized command for compute nonlinear EI only option\n",
+     optionLine(7, "ComputeEIOnly N") + "Allowed: \"ComputeEIOnly YES\", \"ComputeEIOnly NO\"\n"},
+    // Line 4 is missing: the soil movement line arrives where the tip shear
+    // line belongs, and the error names the line it found there.
     {"omitted line shifts the rest", {{4, std::nullopt}}, 95,
-     "\nINPUT ERROR - Unrecognized command for tip shear option\n", ""},
+     "\nINPUT ERROR - Unrecognized command for tip shear option\n",
+     "Input line 6: UseSoilMovement NO\nAllowed: \"UseTipShear YES\", \"UseTipShear NO\"\n"},
     {"loading type in lower case", {{8, "Loading cyclic   100"}}, 95,
-     "INPUT ERROR - Unrecognized command for loading type option\n", ""},
+     "INPUT ERROR - Unrecognized command for loading type option\n",
+     optionLine(8, "Loading cyclic   100") + "Allowed in columns 9 to 14: \"CYCLIC\", \"STATIC\"\n"},
     {"loading type one column off", {{8, "Loading  CYCLIC  100"}}, 95,
-     "INPUT ERROR - Unrecognized command for loading type option\n", ""},
+     "INPUT ERROR - Unrecognized command for loading type option\n",
+     optionLine(8, "Loading  CYCLIC  100") + "Allowed in columns 9 to 14: \"CYCLIC\", \"STATIC\"\n"},
     {"29 iterations", {{9, "MaxIter 29"}}, 95, iterationBlock("29", " and is less than 30 iteractions"),
-     ""},
+     optionLine(9, "MaxIter 29")},
     {"1001 iterations", {{9, "MaxIter 1001"}}, 95,
-     iterationBlock("1001", " and is more than 1,000 iteractions"), ""},
+     iterationBlock("1001", " and is more than 1,000 iteractions"), optionLine(9, "MaxIter 1001")},
     {"null iteration limit keeps zero", {{9, "MaxIter ,,"}}, 95,
-     iterationBlock("0", " and is less than 30 iteractions"), ""},
+     iterationBlock("0", " and is less than 30 iteractions"), optionLine(9, "MaxIter ,,")},
     {"tolerance above 0.1 inch", {{11, "Tolerance 0.1000001"}}, 66,
      toleranceBlock(66,
                     "Input value for convergence tolerance is too large (more than 0.1 inches). ",
                     kAdviceInches),
-     toleranceBlock(66,
-                    "Input value for convergence tolerance is too large (more than 0.1 inches). ",
-                    kAdviceInches)},
+     optionLine(11, "Tolerance 0.1000001")},
     {"tolerance below 1E-10 inch", {{11, "Tolerance 9.9E-11"}}, 65,
      toleranceBlock(65,
                     "Input value for convergence tolerance is too small (less than 1E-10 inches). ",
                     kAdviceInches),
-     toleranceBlock(65,
-                    "Input value for convergence tolerance is too small (less than 1E-10 inches). ",
-                    kAdviceInches)},
+     optionLine(11, "Tolerance 9.9E-11")},
     {"tolerance of zero", {{11, "Tolerance 0"}}, 65,
      toleranceBlock(65,
                     "Input value for convergence tolerance is too small (less than 1E-10 inches). ",
                     kAdviceInches),
-     toleranceBlock(65,
-                    "Input value for convergence tolerance is too small (less than 1E-10 inches). ",
-                    kAdviceInches)},
+     optionLine(11, "Tolerance 0")},
     {"SI tolerance above 0.00254 m", {{1, "Units SI"}, {11, "Tolerance 0.00254002"}}, 68,
      toleranceBlock(68,
                     "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
                     kAdviceMeters),
-     toleranceBlock(68,
-                    "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-                    kAdviceMeters)},
+     optionLine(11, "Tolerance 0.00254002")},
     {"SI tolerance below 2.5E-12 m", {{1, "Units SI"}, {11, "Tolerance 2.4E-12"}}, 67,
      toleranceBlock(67,
                     "Input value of convergence tolerance too small (less than 2.5E-12 meters). ",
                     kAdviceMeters),
-     toleranceBlock(67,
-                    "Input value of convergence tolerance too small (less than 2.5E-12 meters). ",
-                    kAdviceMeters)},
+     optionLine(11, "Tolerance 2.4E-12")},
     {"SI tolerance in inches is too large", {{1, "Units SI"}, {11, "Tolerance 0.1"}}, 68,
      toleranceBlock(68,
                     "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
                     kAdviceMeters),
-     toleranceBlock(68,
-                    "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-                    kAdviceMeters)},
-    {"39 increments", {{12, "Increments 39"}}, 55, kTooFewIncrements, kTooFewIncrements},
-    {"501 increments", {{12, "Increments 501"}}, 56, kTooManyIncrements, kTooManyIncrements},
+     optionLine(11, "Tolerance 0.1")},
+    {"39 increments", {{12, "Increments 39"}}, 55, kTooFewIncrements,
+     optionLine(12, "Increments 39")},
+    {"501 increments", {{12, "Increments 501"}}, 56, kTooManyIncrements,
+     optionLine(12, "Increments 501")},
     {"summary option", {{13, "PrintSummaryOnly"}}, 95,
-     "\nINPUT ERROR - Unrecognized command for print summary only option\n", ""},
+     "\nINPUT ERROR - Unrecognized command for print summary only option\n",
+     optionLine(13, "PrintSummaryOnly") +
+         "Allowed: \"PrintSummaryOnly YES\", \"PrintSummaryOnly NO\"\n"},
     {"printing increment 0", {{14, "PrintIncrement 0"}}, 95,
      "***** Input Data Error No. 95 *****\n\nProblem: Input value for printing increment = 0 and "
      "is less than 1\nSolution:  Correct input value to be 1 or more (nodal spacing of printed "
      "output).\n\n\n",
-     ""},
+     optionLine(14, "PrintIncrement 0")},
     {"p-y curves option", {{15, "PrintPYCurves"}}, 95,
-     "\nINPUT ERROR - Unrecognized command for p-y curve output depths option\n", ""},
+     "\nINPUT ERROR - Unrecognized command for p-y curve output depths option\n",
+     optionLine(15, "PrintPYCurves") + "Allowed: \"PrintPYCurves YES\", \"PrintPYCurves NO\"\n"},
     {"interaction option", {{16, "ComputeInteraction Yes"}}, 95,
-     "INPUT ERROR - Unrecognized command for compute interaction option\n", ""},
+     "INPUT ERROR - Unrecognized command for compute interaction option\n",
+     optionLine(16, "ComputeInteraction Yes") +
+         "Allowed: \"ComputeInteraction YES\", \"ComputeInteraction NO\"\n"},
     {"interaction code with a hyphen", {{16, "ComputeInteraction YES"}, {17, "Code ACI-318"}}, 95,
-     "INPUT ERROR - Unrecognized command for interaction code option\n", ""},
+     "INPUT ERROR - Unrecognized command for interaction code option\n",
+     optionLine(17, "Code ACI-318") + "Allowed codes: \"AASHTO\", \"ACI318\", \"Eurocode2\"\n"},
     {"interaction code in lower case", {{16, "ComputeInteraction YES"}, {17, "Code aashto"}}, 95,
-     "INPUT ERROR - Unrecognized command for interaction code option\n", ""},
-    // Numbers that are none: input error 90 quoting the line (line 11 is MaxIter).
+     "INPUT ERROR - Unrecognized command for interaction code option\n",
+     optionLine(17, "Code aashto") + "Allowed codes: \"AASHTO\", \"ACI318\", \"Eurocode2\"\n"},
+    // Numbers that are none: input error 90 quoting the line (line 11 is
+    // MaxIter); the block shows the line already, so nothing is added.
     {"real iteration limit", {{9, "MaxIter 2.5"}}, 90,
-     badValueBlock(11, "2.5", "an integer", "MaxIter 2.5", kIntegerRule),
-     badValueBlock(11, "2.5", "an integer", "MaxIter 2.5", kIntegerRule)},
+     badValueBlock(11, "2.5", "an integer", "MaxIter 2.5", kIntegerRule), ""},
     {"text for the deflection", {{10, "MaxDefl ten"}}, 90,
-     badValueBlock(12, "ten", "a real number", "MaxDefl ten", kRealRule),
-     badValueBlock(12, "ten", "a real number", "MaxDefl ten", kRealRule)},
+     badValueBlock(12, "ten", "a real number", "MaxDefl ten", kRealRule), ""},
     {"blanks inside the number of cycles", {{8, "Loading CYCLIC 1 0  "}}, 90,
      badValueBlock(10, "1 0", "the number of cycles (a real number in columns 15 to 20)",
                    "Loading CYCLIC 1 0", kRealRule),
-     badValueBlock(10, "1 0", "the number of cycles (a real number in columns 15 to 20)",
-                   "Loading CYCLIC 1 0", kRealRule)},
+     ""},
     {"text for the number of cycles", {{8, "Loading CYCLIC  many"}}, 90,
      badValueBlock(10, "many", "the number of cycles (a real number in columns 15 to 20)",
                    "Loading CYCLIC  many", kRealRule),
-     badValueBlock(10, "many", "the number of cycles (a real number in columns 15 to 20)",
-                   "Loading CYCLIC  many", kRealRule)},
+     ""},
     // The interaction code line is missing: its list runs into END and the
-    // file ends (QUARNX6, OPTIONS, 16 lines, END).
+    // file ends (QUARNX6, OPTIONS, 16 lines, END): the OPTIONS section is
+    // one line short.
     {"missing interaction code line", {{16, "ComputeInteraction YES"}}, 99, endedEarlyBlock(19),
-     endedEarlyBlock(19)},
+     "Input line 19: END\n"
+     "Note:     Line 19 is the keyword line END: the OPTIONS section (from line 2) holds fewer\n"
+     "          lines than its counts and options ask for.\n"},
 };
 
 TEST(OptionsReader, StopsOnEveryFailedCheckWithItsBlock) {
@@ -321,8 +340,10 @@ TEST(OptionsReader, StopsOnEveryFailedCheckWithItsBlock) {
     SCOPED_TRACE(c.name);
     const RunOutcome run = runInput(inputWith(c.edits));
     EXPECT_EQ(run.code, 100 + c.error);
-    EXPECT_EQ(run.report, c.report + prematureEnd(c.error) + closingLine(c.error));
-    EXPECT_EQ(run.messages, "Input of data begun\nReading analysis options\n" + c.messages +
+    // The block as it stands, then the added lines, in the report and in the
+    // run-message file.
+    EXPECT_EQ(run.report, c.block + c.where + prematureEnd(c.error) + closingLine(c.error));
+    EXPECT_EQ(run.messages, "Input of data begun\nReading analysis options\n" + c.block + c.where +
                                 closingLine(c.error));
   }
 }

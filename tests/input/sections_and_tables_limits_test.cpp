@@ -156,8 +156,10 @@ TEST(ReaderLimits, FullBlockOfTooManySections) {
       "Problem:  The number of pile sections specified is 25.\n"
       "          A pile may be divided into at most 20 sections.\n"
       "Solution: Combine sections so that the pile has 20 sections or fewer.\n\n";
-  EXPECT_EQ(r.messages(), block);
-  EXPECT_EQ(r.report(), block + "\n\n" + prematureEndLine(73));
+  // The block is followed by the line it was found on.
+  const std::string where = inputLine(1, "25");
+  EXPECT_EQ(r.messages(), block + where);
+  EXPECT_EQ(r.report(), block + where + "\n\n" + prematureEndLine(73));
 }
 
 TEST(ReaderLimits, CountsAtTheLimitAreAccepted) {

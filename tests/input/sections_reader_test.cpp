@@ -363,6 +363,7 @@ struct StopCase {
   const char* name;
   std::vector<std::string> lines;
   std::string reportBeforeStop;  // what the reader writes to the report before raising 95
+  std::string allowed = "";      // the commands allowed, after the line of the error
 };
 
 const std::vector<StopCase> kStopCases = {
@@ -377,17 +378,23 @@ const std::vector<StopCase> kStopCases = {
      "Expecting line no. 3 but line no. 4 was read\n\n\n"},
     {"unknown tensile strength command",
      {"1", "1", "1", "20", "36", "4000", "0.75", "Use default tensile strength"},
-     "\nINPUT ERROR - Unrecognized command for concrete tensile strength option\n"},
+     "\nINPUT ERROR - Unrecognized command for concrete tensile strength option\n",
+     "Allowed: \"Use default concrete tensile strength\", \"Override concrete tensile strength\"\n"},
     {"unknown stress-strain command",
      {"1", "1", "1", "20", "36", "4000", "0.75", "Use default concrete tensile strength",
       "use internal stress-strain curve for concrete"},
-     "\nINPUT ERROR - Unrecognized input for concrete stress-strain option\n"},
+     "\nINPUT ERROR - Unrecognized input for concrete stress-strain option\n",
+     "Allowed: \"Use internal stress-strain curve for concrete\",\n"
+     "          \"Input stress-strain curve for concrete\"\n"},
     {"unknown bar continuation command",
      concat({{"1", "1", "1", "20", "36", "4000", "0.75"}, kConcreteDefaults, {"Rebar as above"}}),
-     "\nINPUT ERROR - Unrecognized command for rebar continuation from section above option\n"},
+     "\nINPUT ERROR - Unrecognized command for rebar continuation from section above option\n",
+     "Allowed: \"No rebar\", \"Rebar Arrangement Same As Section Above\",\n"
+     "          \"Rebar Arrangement Not Same As Section Above\"\n"},
     {"unknown strand command",
      concat({{"1", "1", "5", "20", "24", "6000", "0.75"}, kConcreteDefaults, {"Strands"}}),
-     "INPUT ERROR - Unrecognized input for strand no. 1\n\n"},
+     "INPUT ERROR - Unrecognized input for strand no. 1\n\n",
+     "Allowed: \"Autoposition strands\", \"Manually-positioned strands\"\n"},
     {"manually placed strands out of order",
      concat({{"1", "1", "5", "20", "24", "6000", "0.75"},
              kConcreteDefaults,
@@ -402,7 +409,12 @@ TEST(SectionsReader, StopsWithInputError95) {
     const ReaderResult r = runReader(readSections, c.lines);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.errorCode(), 195);
-    EXPECT_EQ(r.report(), c.reportBeforeStop + "\n\n" + prematureEndLine(95));
+    // After its block the error names the line read last and, for a
+    // command, the commands allowed there; the run-message file gets both.
+    const std::string where =
+        inputLine(static_cast<long>(c.lines.size()), c.lines.back()) + c.allowed;
+    EXPECT_EQ(r.report(), c.reportBeforeStop + where + "\n\n" + prematureEndLine(95));
+    EXPECT_NE(r.messages().find(c.reportBeforeStop + where), std::string::npos) << r.messages();
     EXPECT_EQ(r.linesRead, static_cast<long>(c.lines.size()));
   }
 }

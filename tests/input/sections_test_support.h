@@ -59,6 +59,12 @@ inline ReaderResult runReader(Reader reader, const std::vector<std::string>& lin
 inline void useSi(AnalysisModel& model) { model.options.IUNITS = kUnitsSi; }
 
 // The line raiseError writes to the report for input error `number`.
+// The line every reader error adds after its block: the input line where
+// the error was found.
+inline std::string inputLine(long number, const std::string& text) {
+  return "Input line " + std::to_string(number) + ": " + text + "\n";
+}
+
 inline std::string prematureEndLine(int number) {
   return "Quarn ended prematurely due to input error number INP000" + std::to_string(number) +
          "\n";

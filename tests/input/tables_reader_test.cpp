@@ -92,7 +92,8 @@ TEST(SoilMovementReader, CountsOutsideTwoToOneHundredStop) {
                               "for soil movement data = " +
                               std::to_string(c.count) +
                               "\nThe number of lines of soil movement data cannot be less than 2 "
-                              "or exceed 100.\n\n";
+                              "or exceed 100.\n\n" +
+                              inputLine(1, std::to_string(c.count));
     EXPECT_EQ(r.errorCode(), 153);
     EXPECT_EQ(r.messages(), "Reading soil movement data\n" + block);
     EXPECT_EQ(r.report(), block + "\n\n" + prematureEndLine(53));
