@@ -42,7 +42,8 @@ int runOne(int argc, char** argv) {
       "Quarn: lateral analysis of a single pile or drilled shaft by the p-y method.\n"
       "Reads INPUT and writes the output report (.rpt), the plot data (.plt) and the\n"
       "run messages (.msg) beside it unless other paths are given.\n"
-      "`quarn batch --help` explains the analysis of many inputs at once.\n\n"
+      "`quarn batch --help` explains the analysis of many inputs at once;\n"
+      "`quarn check --help` the checking of an input without analysing it.\n\n"
       "Example:\n  quarn examples/soft-clay-pipe-pile.qin\n"
       "  quarn pier4.qin --report out/pier4.txt --plot out/pier4.plot --messages out/pier4.log\n"
       "  quarn pier4.qin --json pier4.json --csv pier4-tables\n\n"
@@ -189,9 +190,57 @@ int runBatch(int argc, char** argv) {
   return failed > 0 ? 1 : 0;
 }
 
+int runCheck(int argc, char** argv) {
+  CLI::App app{
+      "quarn check: reads INPUT and makes every check that comes before an analysis\n"
+      "(the reader's, the input echo's), without analysing and without writing a file.\n"
+      "It also warns about text that reads without error but is probably not what was\n"
+      "meant: an OPTIONS label that is not the one of its line (options are read by\n"
+      "their place), a decimal comma (55,5 reads as two values), a number of cycles\n"
+      "outside columns 15 to 20 of the loading line, and section or soil values far\n"
+      "outside those of real piles and soils (a concrete strength in ksi, a diameter\n"
+      "in feet). Each warning names its line and column: INPUT:LINE:COLUMN.\n\n"
+      "Example:\n  quarn check pier4.qin\n  quarn check --echo pier4.qin | less\n\n"
+      "Exit status: 0 the input reads without error (warnings included), 1 it stops on\n"
+      "an error, 2 usage error.",
+      "quarn check"};
+  std::string input;
+  bool echo = false;
+  bool quiet = false;
+  app.add_option("INPUT", input, "Input data file")->required();
+  app.add_flag("--echo", echo, "Print the report's header and input echo first");
+  app.add_flag("-q,--quiet", quiet, "Print nothing; the exit status tells");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return status == 0 ? 0 : 2;
+  }
+  quarn::Options options;
+  options.keepTexts = echo;
+  const quarn::CheckResult checked = quarn::checkFile(input, options);
+  if (!quiet) {
+    if (echo) std::fputs(checked.reportText.c_str(), stdout);
+    for (const quarn::InputWarning& w : checked.warnings) {
+      std::printf("%s:%ld:%d: warning [%s]: %s\n", input.c_str(), w.line, w.column, w.id.c_str(),
+                  w.text.c_str());
+    }
+    std::printf("%s\n", checked.outcomeText.c_str());
+    if (!checked.errors.empty()) {
+      for (const std::string& line : quarn::cli::errorLines(checked.errors.front().text)) {
+        std::printf("  %s\n", line.c_str());
+      }
+    }
+    std::printf("%zu warning%s.\n", checked.warnings.size(),
+                checked.warnings.size() == 1 ? "" : "s");
+  }
+  return checked.ok() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "batch") return runBatch(argc - 1, argv + 1);
+  if (argc >= 2 && std::string(argv[1]) == "check") return runCheck(argc - 1, argv + 1);
   return runOne(argc, argv);
 }

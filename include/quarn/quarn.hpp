@@ -324,6 +324,41 @@ QUARN_API std::string toJson(const Result& result, int indent = 2);
 // written.
 QUARN_API std::vector<std::string> writeCsv(const Result& result, const std::string& directory);
 
+// ---- Checking an input without analysing it ------------------------------
+
+// Text of the input that reads without error but is probably not what the
+// user meant.
+struct InputWarning {
+  long line = 0;   // input line (1-based); 0 when not known
+  int column = 0;  // column (1-based) of the item; 0 when not known
+  // What kind: "option-label" (the label of an OPTIONS line is not the one
+  // of its place), "decimal-comma" (55,5 reads as two values),
+  // "cycles-columns" (the number of cycles is not in columns 15 to 20),
+  // "value-range" (a section or layer value far outside real piles and soils).
+  std::string id;
+  std::string text;
+};
+
+struct CheckResult {
+  // 0 (or a negative warning code) when the input reads, echoes and passes
+  // the checks before an analysis; otherwise the code a run would return.
+  int returnCode = 0;
+  std::string outcomeText;
+  std::vector<InputWarning> warnings;  // in the order of the input
+  std::vector<Message> errors;         // the error that stopped the check, if any
+  // The report's header and input echo, when Options::keepTexts.
+  std::string reportText;
+  bool ok() const { return returnCode <= 0; }
+};
+
+// Reads the input, writes the echo and makes every check that comes before
+// an analysis, without analysing. Nothing is written unless `options` names
+// files (only the report, the plot and message files are ignored).
+QUARN_API CheckResult check(std::string_view inputText, const Options& options = {});
+// The same for the input file at `path`; a file that cannot be read gives
+// return code 207.
+QUARN_API CheckResult checkFile(const std::string& path, const Options& options = {});
+
 // The outcome of a return code, and the same in words.
 QUARN_API Outcome outcomeOf(int returnCode);
 QUARN_API std::string outcomeText(int returnCode);

@@ -11,6 +11,7 @@
 #include "analysis/pile_model.h"
 #include "engine/messages.h"
 #include "input/echo.h"
+#include "input/input_checks.h"
 #include "input/keyword_reader.h"
 #include "output/plot_records.h"
 #include "report/case_results.h"
@@ -87,10 +88,9 @@ void computeHeadStiffness(RunContext& ctx) {
   }
 }
 
-// The steps of a run once its input and output channels are open, in their
-// order. Each step that finds an error records it and throws RunStopped; the
-// caller finishes the run.
-void analyseOpenFiles(RunContext& ctx) {
+// Reads the input and writes the header and the echo of the report, which
+// completes and checks the input across its sections.
+void readAndEcho(RunContext& ctx) {
   AnalysisModel& model = ctx.model;
   readInput(ctx);
   ctx.messages.line("Input of data completed");
@@ -107,6 +107,14 @@ void analyseOpenFiles(RunContext& ctx) {
   // echo, which prints them in place of the pile-head load table.
   if (model.options.useLrfd) analysis::Compute_Lrfd_Loads(model);
   input::Echo_Input(ctx);
+}
+
+// The steps of a run once its input and output channels are open, in their
+// order. Each step that finds an error records it and throws RunStopped; the
+// caller finishes the run.
+void analyseOpenFiles(RunContext& ctx) {
+  AnalysisModel& model = ctx.model;
+  readAndEcho(ctx);
   convertUsCustomary(model);
   if (model.options.ICOM == kAnalysisEiOnly) {
     analyseSectionsOnly(ctx);
@@ -175,6 +183,40 @@ int runWithFiles(RunContext& ctx, const RunFiles& files) noexcept {
     checkRunFileNames(ctx);
     analyse(ctx);
   });
+}
+
+int checkInMemory(RunContext& ctx, std::string inputText, const RunFiles& files,
+                  InputCheckLog& log) noexcept {
+  bool rangesChecked = false;
+  const int code = guarded(ctx, [&] {
+    startRun(ctx);
+    ctx.model.run.files = files;
+    ctx.input.openText(std::move(inputText));
+    for (Channel* channel : {&ctx.report, &ctx.plot, &ctx.messages}) channel->captureInMemory();
+    checkInputNotEmpty(ctx);
+    ctx.checkLog = &log;
+    readAndEcho(ctx);
+    // The values as entered, before the US customary conversion.
+    input::noteValuesOutsideRealRanges(ctx.model, log);
+    rangesChecked = true;
+    // What the analysis would refuse before it begins.
+    convertUsCustomary(ctx.model);
+    if (ctx.model.options.ICOM != kAnalysisEiOnly) {
+      preparePileModel(ctx);
+      analysis::checkAnalysisSupported(ctx);
+    }
+  });
+  // An input that stops while it is read or echoed still gets the checks of
+  // the values read so far (as entered: the conversion comes later).
+  if (!rangesChecked && ctx.checkLog != nullptr) {
+    try {
+      input::noteValuesOutsideRealRanges(ctx.model, log);
+    } catch (...) {
+      // Out of memory: the check ends with what it has.
+    }
+  }
+  ctx.checkLog = nullptr;
+  return code;
 }
 
 int runInMemory(RunContext& ctx, std::string inputText, const RunFiles& files) noexcept {

@@ -23,4 +23,12 @@ int runWithFiles(engine::RunContext& ctx, const RunFiles& files) noexcept;
 // `files` only name the files in the report. For the fuzzer and the tests.
 int runInMemory(engine::RunContext& ctx, std::string inputText, const RunFiles& files) noexcept;
 
+// `quarn check`: reads the input held in memory and writes the report's
+// header and echo (which check the input across its sections), and the
+// checks before an analysis, without analysing anything. What reads without
+// error but is probably not what the user meant goes into `log`. Returns the
+// value a run would return up to that point (0 when the input is sound).
+int checkInMemory(engine::RunContext& ctx, std::string inputText, const RunFiles& files,
+                  engine::InputCheckLog& log) noexcept;
+
 }  // namespace quarn::run

@@ -176,4 +176,34 @@ TEST(QuarnRunner, PrintsTheLinesOfTheErrorThatStoppedTheRun) {
   }
 }
 
+// `quarn check` reads and echoes without analysing or writing a file: exit 0
+// for a sound input (warnings included), 1 when it stops on an error, each
+// warning as INPUT:LINE:COLUMN.
+TEST(QuarnRunner, CheckWarnsAndTellsWhetherTheInputIsSound) {
+  ScratchDir dir;
+  dir.write("sound.qin", minimalInputWith("Tolerance 1.0E-5", "Tolerence 1.0E-5"));
+  const Outcome sound = runQuarn("check " + (dir / "sound.qin"));
+  EXPECT_EQ(sound.status, 0) << sound.output;
+  EXPECT_EQ(sound.output, (dir / "sound.qin") +
+                              ":13:1: warning [option-label]: The label \"Tolerence\" is not "
+                              "\"Tolerance\", the label of this line of OPTIONS; the value is read "
+                              "as the convergence tolerance whatever the label says.\n"
+                              "The input reads without error and is ready to analyse.\n"
+                              "1 warning.\n");
+  EXPECT_EQ(dir.fileCount(), 1);  // nothing written
+
+  dir.write("bad.qin", minimalInputWith("Increments 100", "Increments 39"));
+  const Outcome bad = runQuarn("check " + (dir / "bad.qin"));
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.output.find("The analysis stopped on input error No. 55.\n  Problem:  The number "
+                            "of pile increments is less than 40.\n"),
+            std::string::npos)
+      << bad.output;
+
+  const Outcome echo = runQuarn("check --echo " + (dir / "sound.qin"));
+  EXPECT_EQ(echo.status, 0);
+  EXPECT_NE(echo.output.find("Input Structural Properties:"), std::string::npos) << echo.output;
+  EXPECT_EQ(runQuarn("check").status, 2);
+}
+
 }  // namespace

@@ -1,0 +1,224 @@
+#include "input/input_checks.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <string_view>
+
+#include "engine/model_options.h"
+#include "input/value_errors.h"
+
+namespace quarn::input {
+
+namespace {
+
+using engine::InputCheckLog;
+
+// The range of a quantity in real piles and soils, in the units it is
+// entered in, and what a value far outside it most likely is. The limits
+// are wide on purpose: a value beyond them is not an unusual design but a
+// value in the wrong unit (ksi for psi, feet for inches, metres for
+// millimetres, percent for a strain, radians for degrees), which the
+// analysis would take at its word.
+struct Limits {
+  double low;   // 0: no lower limit
+  double high;  // 0: no upper limit
+  std::string_view unit;
+  std::string_view lowHint;
+  std::string_view highHint;
+};
+
+struct RealRange {
+  std::string_view what;
+  Limits us;
+  Limits si;
+  double siScale = 1.0;  // from the stored SI value to the entered one (mm held as m)
+};
+
+// Sections. Lengths along the pile in ft or m; dimensions in in or mm.
+constexpr RealRange kLength{"length",
+                            {0, 400, "ft", "", "was it entered in inches?"},
+                            {0, 120, "m", "", "was it entered in millimetres?"}};
+constexpr RealRange kWidth{
+    "diameter or width",
+    {3, 600, "in", "was it entered in feet?", "was it entered in millimetres?"},
+    {75, 15000, "mm", "was it entered in metres?", ""},
+    1000.0};
+constexpr RealRange kWallThickness{
+    "wall thickness",
+    {0.05, 6, "in", "was it entered in feet?", "was it entered in millimetres?"},
+    {1.2, 150, "mm", "was it entered in metres?", ""},
+    1000.0};
+constexpr RealRange kSteelYield{
+    "yield stress",
+    {10000, 300000, "psi", "was it entered in ksi?", ""},
+    {70000, 2.1e6, "kPa", "was it entered in MPa?", "was it entered in Pa?"}};
+constexpr RealRange kSteelModulus{
+    "elastic modulus",
+    {1.0e7, 5.0e7, "psi", "was it entered in ksi?", ""},
+    {7.0e7, 3.5e8, "kPa", "was it entered in MPa or GPa?", "was it entered in Pa?"}};
+constexpr RealRange kConcreteStrength{
+    "compressive strength",
+    {700, 25000, "psi", "was it entered in ksi?", ""},
+    {5000, 170000, "kPa", "was it entered in MPa?", "was it entered in Pa?"}};
+constexpr RealRange kElasticModulus{
+    "elastic modulus",
+    {1.0e5, 6.0e7, "psi", "was it entered in ksi?", ""},
+    {7.0e5, 4.0e8, "kPa", "was it entered in MPa or GPa?", "was it entered in Pa?"}};
+
+// Soil layers, as entered: pcf, psf, psi (rock), pci; kN/m3, kPa.
+constexpr RealRange kUnitWeight{
+    "effective unit weight",
+    {5, 160, "pcf", "was it entered in pci?", "was it entered in N/m3?"},
+    {0.8, 25, "kN/m3", "", "was it entered in pcf or N/m3?"}};
+constexpr RealRange kCohesion{
+    "undrained shear strength",
+    {5, 25000, "psf", "was it entered in ksf or psi?", "was it entered in Pa?"},
+    {0.25, 1200, "kPa", "was it entered in MPa?", "was it entered in Pa or psf?"}};
+constexpr RealRange kRockStrength{
+    "uniaxial compressive strength of the rock",
+    {10, 60000, "psi", "was it entered in ksi?", "was it entered in psf?"},
+    {70, 420000, "kPa", "was it entered in MPa?", "was it entered in Pa?"}};
+constexpr RealRange kEpsilon50{"strain factor epsilon-50",
+                               {0, 0.1, "", "", "was it entered in percent?"},
+                               {0, 0.1, "", "", "was it entered in percent?"}};
+constexpr RealRange kFrictionAngle{"friction angle",
+                                   {10, 55, "degrees", "was it entered in radians?", ""},
+                                   {10, 55, "degrees", "was it entered in radians?", ""}};
+constexpr RealRange kSubgradeModulus{
+    "subgrade modulus k",
+    {1, 10000, "pci", "was it entered in pcf?", "was it entered in pcf or kN/m3?"},
+    {270, 2.7e6, "kN/m3", "was it entered in pci or MN/m3?", "was it entered in N/m3?"}};
+
+class RangeCheck {
+ public:
+  RangeCheck(const AnalysisModel& model, InputCheckLog& log)
+      : si_(model.options.IUNITS == kUnitsSi), log_(log) {}
+
+  void check(const std::string& owner, const RealRange& range, const double& value,
+             std::string_view part = {}) {
+    const Limits& limits = si_ ? range.si : range.us;
+    const double entered = value * (si_ ? range.siScale : 1.0);
+    // Zero and negative values mean a default or are errors of their own.
+    if (!(entered > 0.0)) return;
+    const bool low = limits.low > 0.0 && entered < limits.low;
+    const bool high = limits.high > 0.0 && entered > limits.high;
+    if (!low && !high) return;
+    std::string text = owner + ": the " + std::string(range.what) + std::string(part) + " of " +
+                       valueText(entered, limits.unit) + " is far " + (low ? "below" : "above") +
+                       " what real piles and soils have (" + valueText(limits.low) + " to " +
+                       valueText(limits.high, limits.unit) + ")";
+    const std::string_view hint = low ? limits.lowHint : limits.highHint;
+    text += hint.empty() ? "." : "; " + std::string(hint);
+    log_.notes.push_back({log_.placeOf(&value), "value-range", std::move(text)});
+  }
+
+ private:
+  bool si_;
+  InputCheckLog& log_;
+};
+
+void checkSection(RangeCheck& c, int index, const PileSection& s) {
+  const std::string owner = "Pile section " + std::to_string(index);
+  c.check(owner, kLength, s.length);
+  switch (s.type) {
+    case SectionType::Elastic:
+    case SectionType::ElasticPlastic:
+      c.check(owner, kWidth, s.elastic.widthTop, " at the top");
+      c.check(owner, kWidth, s.elastic.widthBottom, " at the bottom");
+      c.check(owner, kElasticModulus, s.elastic.elasticModulus);
+      break;
+    case SectionType::Micropile:
+      break;
+    default:
+      c.check(owner, kWidth, s.diameter);
+      break;
+  }
+  if (s.type == SectionType::CasedShaft || s.type == SectionType::CasedShaftWithCore ||
+      s.type == SectionType::SteelPipe) {
+    c.check(owner, kWallThickness, s.wallThickness, " of the steel");
+    c.check(owner, kSteelYield, s.steelYieldStress, " of the steel");
+    c.check(owner, kSteelModulus, s.steelModulus, " of the steel");
+  }
+  const SectionTypeInfo& info = sectionTypeInfo(s.type);
+  if (info.concrete)
+    c.check(owner, kConcreteStrength, s.concrete.compressiveStrength, " of the concrete");
+  if (info.bars &&
+      (s.rebar.arrangement == kBarsCircular || s.rebar.arrangement == kBarsNoncircular)) {
+    c.check(owner, kSteelYield, s.rebar.yieldStress, " of the reinforcing bars");
+    c.check(owner, kSteelModulus, s.rebar.elasticModulus, " of the reinforcing bars");
+  }
+}
+
+// The values a layer's criterion reads, by its key.
+struct LayerValues {
+  bool cohesion = false;
+  bool rockStrength = false;
+  bool epsilon50 = false;
+  bool frictionAngle = false;
+  bool subgradeK = false;
+};
+
+LayerValues layerValues(std::string_view key) {
+  LayerValues v;
+  if (key.starts_with("SoftCl") || key.starts_with("StfCly")) {
+    v.cohesion = v.epsilon50 = true;
+    v.subgradeK = key == "StfClyBW" || key == "StfClyAK";
+  } else if (key == "Sand" || key == "API Sand") {
+    v.frictionAngle = v.subgradeK = true;
+  } else if (key == "Cem Silt") {
+    v.cohesion = v.frictionAngle = v.epsilon50 = v.subgradeK = true;
+  } else if (key == "WeakRock" || key == "Vuggy LS" || key == "MassRock") {
+    v.rockStrength = true;
+  } else if (key == "Elast SG") {
+    v.subgradeK = true;
+  }
+  return v;
+}
+
+void checkLayer(RangeCheck& c, int index, const SoilLayer& layer) {
+  if (layer.criterion < 1 || layer.criterion > kCriterionCodes) return;
+  std::string_view key = kCriterionKeys[static_cast<std::size_t>(layer.criterion)];
+  key = key.substr(0, key.find_last_not_of(' ') + 1);
+  if (key == "Frz Soil" || key == "User p-y") return;
+  const LayerValues v = layerValues(key);
+  for (std::size_t side = 0; side < 2; ++side) {
+    const std::string owner =
+        "Soil layer " + std::to_string(index) + (side == 0 ? " (top)" : " (bottom)");
+    c.check(owner, kUnitWeight, layer.unitWeight[side]);
+    if (v.cohesion) c.check(owner, kCohesion, layer.cohesion[side]);
+    if (v.rockStrength) c.check(owner, kRockStrength, layer.cohesion[side]);
+    if (v.epsilon50) c.check(owner, kEpsilon50, layer.epsilon50[side]);
+    if (v.frictionAngle) c.check(owner, kFrictionAngle, layer.frictionAngle[side]);
+    if (v.subgradeK) c.check(owner, kSubgradeModulus, layer.subgradeK[side]);
+  }
+}
+
+}  // namespace
+
+void noteValuesOutsideRealRanges(const AnalysisModel& model, InputCheckLog& log) {
+  const int units = model.options.IUNITS;
+  if (units != kUnitsUsCustomary && units != kUnitsSi) return;
+  RangeCheck check(model, log);
+  const int sections = std::clamp(model.pile.numberOfSections, 0, kMaxSections);
+  for (int i = 1; i <= sections; ++i) {
+    checkSection(check, i, model.pile.sections[static_cast<std::size_t>(i)]);
+  }
+  const int layers = std::clamp(model.soil.numberOfLayers, 0, kMaxLayers);
+  for (int j = 1; j <= layers; ++j) {
+    checkLayer(check, j, model.soil.layers[static_cast<std::size_t>(j)]);
+  }
+}
+
+std::vector<engine::InputNote> inputWarnings(const InputCheckLog& log) {
+  std::vector<engine::InputNote> notes = log.notes;
+  std::stable_sort(notes.begin(), notes.end(),
+                   [](const engine::InputNote& a, const engine::InputNote& b) {
+                     const long la = a.place.line > 0 ? a.place.line : LONG_MAX;
+                     const long lb = b.place.line > 0 ? b.place.line : LONG_MAX;
+                     return la != lb ? la < lb : a.place.column < b.place.column;
+                   });
+  return notes;
+}
+
+}  // namespace quarn::input

@@ -1,0 +1,84 @@
+// `quarn check` as a call of the programming interface: the input read and
+// echoed in a run context of its own, the checks before an analysis, and the
+// text that is probably not what the user meant, as structured warnings.
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/messages.h"
+#include "input/input_checks.h"
+#include "quarn/quarn.hpp"
+#include "run/api_collect.h"
+#include "run/run.h"
+
+namespace quarn {
+inline namespace api {
+
+namespace {
+
+CheckResult checkText(std::string text, const std::string& name, const Options& options) {
+  CheckResult checked;
+  Result result;
+  auto ctx = engine::makeRunContext();
+  run::ResultCollector collector(result);
+  ctx->observer = &collector;
+  ctx->console.captureInMemory();
+  RunFiles files;
+  files.inputPath = name;
+  files.reportPath = "check.rpt";
+  files.plotPath = "check.plt";
+  files.messagePath = "check.msg";
+  engine::InputCheckLog log;
+  const int code = run::checkInMemory(*ctx, std::move(text), files, log);
+  collector.finish(ctx->model, code);
+  ctx->observer = nullptr;
+  checked.returnCode = code;
+  checked.outcomeText =
+      code > 0 ? result.outcomeText : "The input reads without error and is ready to analyse.";
+  checked.errors = result.errors;
+  for (const engine::InputNote& note : input::inputWarnings(log)) {
+    checked.warnings.push_back({note.place.line, note.place.column, note.id, note.text});
+  }
+  if (options.keepTexts) {
+    // The report up to the end of the echo, without the closing lines of
+    // the run that finishRun added.
+    checked.reportText = ctx->report.text();
+  }
+  return checked;
+}
+
+CheckResult failed(int code) {
+  CheckResult checked;
+  checked.returnCode = code;
+  checked.outcomeText = outcomeText(code);
+  checked.errors.push_back({code, code - engine::kRuntimeErrorBase, 1, checked.outcomeText});
+  return checked;
+}
+
+}  // namespace
+
+CheckResult check(std::string_view inputText, const Options& options) {
+  try {
+    const std::string name =
+        options.inputName.empty() ? std::string("input.qin") : options.inputName;
+    return checkText(std::string(inputText), name, options);
+  } catch (...) {
+    return failed(engine::kRuntimeErrorBase + engine::kRuntimeInternalFailure);
+  }
+}
+
+CheckResult checkFile(const std::string& path, const Options& options) {
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return failed(engine::kRuntimeErrorBase + engine::kRuntimeInputNotReadable);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return checkText(text.str(), path, options);
+  } catch (...) {
+    return failed(engine::kRuntimeErrorBase + engine::kRuntimeInternalFailure);
+  }
+}
+
+}  // namespace api
+}  // namespace quarn
