@@ -267,8 +267,8 @@ class InputText:
 
     def section_lengths(self) -> List[float]:
         """The length of each pile section from the head down, in the input's units
-        (feet or metres); micropile sections, which add no length, are left out."""
-        return [self._get(s["lines"]["length"]) for s in self.pile_sections() if s["type"] != 14]
+        (feet or metres)."""
+        return [self._get(s["lines"]["length"]) for s in self.pile_sections()]
 
     def pile_length(self) -> float:
         """The pile length in the input's units (feet or metres): the sum of the section lengths."""
@@ -276,7 +276,7 @@ class InputText:
 
     def set_pile_length(self, length: float) -> None:
         """Make the pile `length` long (feet or metres) by changing its lowest section."""
-        sections = [s for s in self.pile_sections() if s["type"] != 14]
+        sections = self.pile_sections()
         if not sections:
             raise InputError("the input has no pile section")
         above = sum(self._get(s["lines"]["length"]) for s in sections[:-1])

@@ -369,14 +369,6 @@ void checkSoilResistance(RunContext& ctx) {
 
 void checkAnalysisSupported(RunContext& ctx) {
   const AnalysisModel& model = ctx.model;
-  for (int j = 1; j <= model.pile.numberOfSections; ++j) {
-    const SectionType type = model.pile.sections[j].type;
-    if (type == SectionType::Micropile) {
-      engine::stopOnUnsupported(ctx, "The nonlinear bending stiffness of pile section " +
-                                         std::to_string(j) + " (section type " +
-                                         std::to_string(sectionTypeCode(type)) + ")");
-    }
-  }
   for (int j = 1; j <= model.soil.numberOfLayers; ++j) {
     const int code = model.soil.layers[j].criterion;
     if (!soil::criterionAvailable(code)) {

@@ -185,6 +185,31 @@ struct ElasticData {
   double holeDiameter = 0.0;  // embedded pole: the drilled hole, width used for p-y curves
 };
 
+// A micropile section (type 14), from the MICROPILE SECTIONS input: a grout
+// body cast in a drilled hole around one central reinforcing bar or a few
+// bars on a small circle, optionally inside a permanent steel casing over the
+// section's length (a cased and an uncased part of a micropile are two
+// sections). The grout works like the concrete of a drilled shaft; the
+// casing, when there is one, is the outside of the structural section and
+// the grout outside it is left out. Lengths in in (US customary) or, held
+// after reading, m (entered in mm); stresses in psi or kPa.
+struct MicropileData {
+  bool given = false;          // MICROPILE SECTIONS described this section
+  double groutDiameter = 0.0;  // of the drilled hole
+  double groutStrength = 0.0;  // compressive strength f'c of the grout
+  int numberOfBars = 0;
+  double barDiameter = 0.0;
+  double barArea = 0.0;          // of one bar (a hollow bar: its net steel area)
+  double barCircleRadius = 0.0;  // of the bar centres about the axis; 0: every bar at the centre
+  double barYieldStress = 0.0;
+  double barModulus = 0.0;
+  bool cased = false;
+  double casingDiameter = 0.0;  // outside diameter
+  double casingWallThickness = 0.0;
+  double casingYieldStress = 0.0;
+  double casingModulus = 0.0;
+};
+
 // One axial thrust of a user-defined moment versus EI section (type 13).
 struct UserEiCurve {
   double axialThrust = 0.0;
@@ -220,6 +245,7 @@ struct PileSection {
   StrandData prestress;             // types 5 to 10
   ElasticData elastic;              // types 11 and 12
   std::vector<UserEiCurve> userEi;  // type 13, one curve per axial thrust
+  MicropileData micropile;          // type 14
 };
 
 // A point of the pile property profile: each section contributes one station
@@ -294,8 +320,8 @@ struct PileHeadLoad {
   // The pair of head conditions. A case that is not analysed (LRFD, bending
   // stiffness only) keeps kShearMoment whatever code it gave.
   HeadLoadType loadType = HeadLoadType::kShearMoment;
-  double condition1 = 0.0;   // shear or pile-head deflection
-  double condition2 = 0.0;   // moment, slope or rotational stiffness
+  double condition1 = 0.0;  // shear or pile-head deflection
+  double condition2 = 0.0;  // moment, slope or rotational stiffness
   double axialThrust = 0.0;
   bool computeLengthStudy = false;  // pile-head deflection versus pile length
 };

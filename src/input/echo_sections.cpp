@@ -314,6 +314,26 @@ void writeSectionType(Channel& out, const PileSection& s) {
   }
 }
 
+// The grout, bars and casing of a micropile section (MICROPILE SECTIONS).
+void writeMicropile(const SectionLines& w, const MicropileData& m) {
+  w.dimension("   Diameter of Grout Body (Drilled Hole)", m.groutDiameter);
+  w.stress("   Compressive Strength of Grout", m.groutStrength);
+  integerLine(w.out, "   Number of Reinforcing Bars", m.numberOfBars);
+  w.dimension("   Diameter of Reinforcing Bars", m.barDiameter);
+  w.area("   Area of One Reinforcing Bar", m.barArea);
+  w.dimension("   Radius of Circle of Bar Centres", m.barCircleRadius);
+  w.stress("   Yield Stress of Reinforcing Bars", m.barYieldStress);
+  w.stress("   Elastic Modulus of Reinforcing Bars", m.barModulus);
+  if (!m.cased) {
+    textLine(w.out, "   Permanent Casing", "none");
+    return;
+  }
+  w.dimension("   Outside Diameter of Casing", m.casingDiameter);
+  w.dimension("   Casing Wall Thickness", m.casingWallThickness);
+  w.stress("   Yield Stress of Casing", m.casingYieldStress);
+  w.stress("   Elastic Modulus of Casing", m.casingModulus);
+}
+
 // The dimension lines of a section, in the order of its input.
 void writeDimensions(const SectionLines& w, const PileSection& s, const UnitLabels& l) {
   switch (s.type) {
@@ -377,6 +397,7 @@ void writeDimensions(const SectionLines& w, const PileSection& s, const UnitLabe
       writeUserEi(w, s, l);
       break;
     case SectionType::Micropile:
+      writeMicropile(w, s.micropile);
       break;
   }
 }

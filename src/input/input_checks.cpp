@@ -128,8 +128,20 @@ void checkSection(RangeCheck& c, int index, const PileSection& s) {
       c.check(owner, kWidth, s.elastic.widthBottom, " at the bottom");
       c.check(owner, kElasticModulus, s.elastic.elasticModulus);
       break;
-    case SectionType::Micropile:
+    case SectionType::Micropile: {
+      const MicropileData& m = s.micropile;
+      c.check(owner, kWidth, m.groutDiameter, " of the grout body");
+      c.check(owner, kConcreteStrength, m.groutStrength, " of the grout");
+      c.check(owner, kSteelYield, m.barYieldStress, " of the reinforcing bars");
+      c.check(owner, kSteelModulus, m.barModulus, " of the reinforcing bars");
+      if (m.cased) {
+        c.check(owner, kWidth, m.casingDiameter, " of the casing");
+        c.check(owner, kWallThickness, m.casingWallThickness, " of the casing");
+        c.check(owner, kSteelYield, m.casingYieldStress, " of the casing");
+        c.check(owner, kSteelModulus, m.casingModulus, " of the casing");
+      }
       break;
+    }
     default:
       c.check(owner, kWidth, s.diameter);
       break;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "engine/messages.h"
 #include "input/error_place.h"
 #include "input/free_format.h"
 #include "input/loading_reader.h"
+#include "input/micropile_reader.h"
 #include "input/options_reader.h"
 #include "input/sections_reader.h"
 #include "input/soil_reader.h"
@@ -26,7 +28,7 @@ struct SectionReader {
   void (*read)(RunContext&);
 };
 
-constexpr std::array<SectionReader, 14> kSectionReaders = {{
+constexpr std::array<SectionReader, 15> kSectionReaders = {{
     {"TITLE", readTitle},
     {"OPTIONS", readOptions},
     {"SECTIONS", readSections},
@@ -41,6 +43,7 @@ constexpr std::array<SectionReader, 14> kSectionReaders = {{
     {"SOIL MOVEMENTS", readSoilMovements},
     {"GROUP EFFECT FACTORS", readGroupEffectFactors},
     {"DEPTHS OF PRINTED P-Y CURVES", readPyOutputDepths},
+    {"MICROPILE SECTIONS", readMicropiles},
 }};
 
 constexpr std::string_view kEndKeyword = "END";
@@ -50,6 +53,35 @@ const SectionReader* findSectionReader(std::string_view line) {
     if (matchesKeyword(line, reader.keyword)) return &reader;
   }
   return nullptr;
+}
+
+// The sections read only on a condition, and the condition.
+struct ConditionalSection {
+  std::string_view keyword;
+  std::string_view condition;
+};
+constexpr std::array<ConditionalSection, 3> kConditionalSections = {{
+    {"SOIL MOVEMENTS", "when the option UseSoilMovement is YES"},
+    {"DEPTHS OF PRINTED P-Y CURVES", "when the option PrintPYCurves is YES"},
+    {"MICROPILE SECTIONS", "after a SECTIONS section that holds a micropile section (type 14)"},
+}};
+
+// A line that is no keyword after a section: the section holds more lines
+// than its counts ask for, or it read none of them because it is read only
+// on a condition.
+std::string noteAfterSection(const RunContext& ctx) {
+  const std::string section(ctx.reader.section);
+  const std::string from = " (from line " + std::to_string(ctx.reader.sectionLine) + ")";
+  if (ctx.input.lineNumber() == ctx.reader.sectionLine + 1) {
+    for (const ConditionalSection& conditional : kConditionalSections) {
+      if (conditional.keyword == section) {
+        return "The " + section + " section" + from + " read none of its lines: it is read only " +
+               std::string(conditional.condition) + ".";
+      }
+    }
+  }
+  return "The line follows the " + section + " section" + from +
+         ", which may hold more lines than its counts ask for.";
 }
 
 constexpr double kPoundsPerKip = 1000.0;
@@ -126,9 +158,7 @@ void readKeywordInput(RunContext& ctx) {
         place.allowedLabel = "Allowed here: a keyword line,";
         for (std::string_view keyword : keywordLines()) place.allowed.emplace_back(keyword);
         if (!ctx.reader.section.empty()) {
-          place.note = "The line follows the " + std::string(ctx.reader.section) +
-                       " section (from line " + std::to_string(ctx.reader.sectionLine) +
-                       "), which may hold more lines than its counts ask for.";
+          place.note = noteAfterSection(ctx);
         }
         stopOnUnrecognisedLine(ctx, line, place);
       }
@@ -160,6 +190,7 @@ void readKeywordInput(RunContext& ctx) {
                 "\n",
                 lastLinePlace(ctx));
   }
+  checkMicropilesDescribed(ctx);
   // With interaction diagrams the section analysis takes its forces from
   // AXIAL THRUST LOADS as read; without sections there is nothing to analyse.
   if (model.options.computeInteraction || model.pile.numberOfSections <= 0) return;

@@ -13,7 +13,20 @@ namespace {
 using engine::ErrorFamily;
 using engine::kToReportAndMessages;
 
-constexpr std::array<engine::MessageBlock, 19> kMessages = {{
+constexpr std::array<engine::MessageBlock, 20> kMessages = {{
+    {ErrorFamily::kInput,
+     34,
+     "INP00034",
+     1,
+     {{{kToReportAndMessages,
+        "\n"
+        "**** Input Data Error No. 34 ****\n"
+        "\n"
+        "Problem:  MICROPILE SECTIONS describes section {1}, which is not a micropile section\n"
+        "          (section type 14) of SECTIONS.\n"
+        "Solution: Give the number of a micropile section, with SECTIONS before MICROPILE "
+        "SECTIONS.\n"
+        "\n"}}}},
     {ErrorFamily::kInput,
      73,
      "INP00073",
@@ -251,11 +264,26 @@ constexpr std::array<engine::MessageBlock, 19> kMessages = {{
 // Every reader error has its block.
 constexpr bool everyErrorHasItsBlock() {
   using enum ReaderError;
-  for (ReaderError id : {kTooManySections, kTooManyLayers, kCriterionCode, kUserPyPoints,
-                         kTooManyLoadCases, kTooManyDistributedPoints, kTooManyMultiplierRows,
-                         kTooManyPyOutputDepths, kTooManyTipShearPoints, kBarCount, kBundleSize,
-                         kConcreteCurvePoints, kUserEiThrusts, kUserEiPoints, kMicropile,
-                         kSectionType, kHeadLoadType, kLrfdLoadTypeIndex, kTooManyAxialThrusts}) {
+  for (ReaderError id : {kNotAMicropile,
+                         kTooManySections,
+                         kTooManyLayers,
+                         kCriterionCode,
+                         kUserPyPoints,
+                         kTooManyLoadCases,
+                         kTooManyDistributedPoints,
+                         kTooManyMultiplierRows,
+                         kTooManyPyOutputDepths,
+                         kTooManyTipShearPoints,
+                         kBarCount,
+                         kBundleSize,
+                         kConcreteCurvePoints,
+                         kUserEiThrusts,
+                         kUserEiPoints,
+                         kMicropile,
+                         kSectionType,
+                         kHeadLoadType,
+                         kLrfdLoadTypeIndex,
+                         kTooManyAxialThrusts}) {
     if (engine::findMessageBlock(kMessages, static_cast<int>(id)).family != ErrorFamily::kInput) {
       return false;
     }

@@ -14,6 +14,7 @@ namespace quarn::input {
 // Input error numbers, chosen apart from the input errors of the rest of the
 // engine (and from 90 and 91 of the free-format reader).
 enum class ReaderError {
+  kNotAMicropile = 34,             // {1} the section number MICROPILE SECTIONS gives
   kTooManySections = 73,           // {1} sections given, {2} the capacity
   kTooManyLayers = 74,             // {1} layers given, {2} the capacity
   kCriterionCode = 75,             // layer {1}, code {2}, {3} the last code

@@ -136,6 +136,14 @@ SectionProperties sectionProperties(const PileSection& s, int units, bool atBott
     case SectionType::HollowOctagonalPrestressed:
       gross = minus(octagon(s.diameter), circle(s.voidDiameter));
       break;
+    case SectionType::Micropile: {
+      // The gross section of grout (or of the casing), at the modulus of
+      // the grout; the moment-curvature tables take over in the analysis.
+      const MicropileData& m = s.micropile;
+      p.modulus = concreteModulus(m.groutStrength, units);
+      gross = circle(m.cased ? m.casingDiameter : m.groutDiameter);
+      break;
+    }
     case SectionType::UserEi:
       // The first stiffness entered stands for the uncracked section.
       gross = circle(s.diameter);

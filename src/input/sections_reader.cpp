@@ -545,11 +545,9 @@ void readSection(RunContext& ctx, int sectionNumber, PileSection& section, doubl
   }
 
   readDimensions(ctx, sectionNumber, section);
-  if (section.type == SectionType::Micropile) {
-    // Only the length of a micropile section is given: there is nothing to
-    // compute its bending stiffness or its width from.
-    stopOnReaderError(ctx, ReaderError::kMicropile, {sectionNumber});
-  }
+  // A micropile section (type 14) gives only its length here; its grout,
+  // bars and casing come from MICROPILE SECTIONS. Like every section it
+  // takes its length of the pile.
   checkDimensions(ctx, sectionNumber, section);
   const SectionTypeInfo& info = sectionTypeInfo(section.type);
   if (info.concrete) readConcrete(ctx, sectionNumber, section.concrete);

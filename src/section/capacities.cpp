@@ -38,6 +38,15 @@ CapacityAreas capacityAreas(const SectionState& s) {
       a.gross = m.B * m.H;
       a.concrete = a.gross - a.bars;
       break;
+    case SectionType::Micropile:
+      if (m.kind == SectionKind::ShaftWithCasing) {
+        const double inside = circleArea(m.casingDiameter - 2.0 * m.casingThickness);
+        a.gross = circleArea(m.casingDiameter);
+        a.casing = a.gross - inside;
+        a.concrete = inside - a.bars;
+        break;
+      }
+      [[fallthrough]];  // a micropile without casing is a drilled shaft of grout
     case SectionType::DrilledShaft:
       a.gross = circleArea(m.diameter);
       a.concrete = a.gross - a.bars;
@@ -68,7 +77,8 @@ CapacityAreas capacityAreas(const SectionState& s) {
 }
 
 bool hasReinforcedConcreteCapacity(SectionType type) {
-  return type >= SectionType::RectangularConcrete && type <= SectionType::CasedShaftWithCore;
+  return (type >= SectionType::RectangularConcrete && type <= SectionType::CasedShaftWithCore) ||
+         type == SectionType::Micropile;
 }
 
 void writeForceLine(engine::Channel& report, std::string_view label, double value,

@@ -262,10 +262,6 @@ int runThrustList(const AnalysisModel& model, std::array<double, kMaxAxialThrust
 void Analyze_Section(RunContext& ctx, int index, SectionWork& work, bool firstSection) {
   AnalysisModel& model = ctx.model;
   const SectionType type = model.pile.sections[static_cast<std::size_t>(index)].type;
-  if (type == SectionType::Micropile) {
-    engine::stopOnUnsupported(
-        ctx, "The bending stiffness of the micropile section " + std::to_string(index));
-  }
   if (givesStiffnessDirectly(type)) {
     const MomentCurvatureTables& tables = model.momentCurvature;
     const std::span<const double> thrusts(tables.thrust.data() + 1,

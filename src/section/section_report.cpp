@@ -221,6 +221,49 @@ void casedShaft(RunContext& ctx, const SectionState& s, const SectionUnitLabels&
   }
 }
 
+// A micropile: the grout body, its bars and, over a cased section, the casing.
+void micropile(RunContext& ctx, const SectionState& s, const SectionUnitLabels& l) {
+  Channel& out = ctx.report;
+  const SliceModel& m = s.slices;
+  const MaterialState& mat = s.materials;
+  const PileSection& in = inputOf(ctx, s);
+  const MicropileData& p = in.micropile;
+  title(out, p.cased ? "Dimensions and Properties of Cased Micropile:"
+                     : "Dimensions and Properties of Micropile:");
+  sectionLengthLine(ctx, in);
+  valueLine(out, "Diameter of Grout Body (Drilled Hole)", p.groutDiameter, l.length);
+  double structural = p.groutDiameter;
+  double casingArea = 0.0;
+  if (p.cased) {
+    const double D = m.casingDiameter;
+    const double inside = D - 2.0 * m.casingThickness;
+    structural = D;
+    casingArea = circleArea(D) - circleArea(inside);
+    valueLine(out, "Outer Diameter of Casing", D, l.length);
+    valueLine(out, "Casing Wall Thickness", m.casingThickness, l.length);
+    valueLine(out, "Moment of Inertia of Steel Casing", circleInertia(D) - circleInertia(inside),
+              l.inertia);
+    valueLine(out, "Yield Stress of Casing", mat.casingYieldStress, l.stress);
+    valueLine(out, "Elastic Modulus of Casing", mat.casingModulus, l.stress);
+  }
+  countLine(out, "Number of Reinforcing Bars", m.NumBars, " bars   ");
+  valueLine(out, "Area of Single Reinforcing Bar", m.NumBars > 0 ? m.barArea[1] : 0.0, l.area);
+  valueLine(out, "Radius of Circle of Bar Centres", p.barCircleRadius, l.length);
+  valueLine(out, "Yield Stress of Reinforcing Bars", mat.barYieldStress, l.stress);
+  valueLine(out, "Elastic Modulus of Reinforcing Bars", mat.barModulus, l.stress);
+  const double As = s.capacities.barArea;
+  const double inside = p.cased ? structural - 2.0 * m.casingThickness : structural;
+  valueLine(out, "Area of Grout", circleArea(inside) - As, l.area);
+  valueLine(out, "Area of All Steel (Casing and Bars)", casingArea + As, l.area);
+  const double gross = circleArea(structural);
+  valueLine(out, "Area Ratio of All Steel", gross > 0.0 ? 100.0 * (casingArea + As) / gross : 0.0,
+            " percent", "F15.2");
+  if (p.cased && p.groutDiameter > structural) {
+    out.endLine();
+    out.line("Note that the grout outside the casing is not counted in the section.");
+  }
+}
+
 void steelPipe(RunContext& ctx, const SectionState& s, const SectionUnitLabels& l) {
   Channel& out = ctx.report;
   const SliceModel& m = s.slices;
@@ -394,6 +437,9 @@ void writeDimensions(RunContext& ctx, const SectionState& s, const PrestressValu
       break;
     case SectionType::SteelPipe:
       steelPipe(ctx, s, labels);
+      break;
+    case SectionType::Micropile:
+      micropile(ctx, s, labels);
       break;
     default:
       if (prestress != nullptr) prestressedPile(ctx, s, labels, *prestress);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/messages.h"
@@ -162,6 +163,38 @@ void loadConcreteLaw(const ConcreteData& concrete, double stressScale, MaterialS
   mat.enteredTensileStrength = std::abs(concrete.tensileStrength) * stressScale;
 }
 
+// A micropile: a circle of grout (a drilled shaft) or a casing filled with
+// grout (a cased shaft), with its bars equally spaced on a circle about the
+// axis, the first on the x axis, or all at the centre.
+void loadMicropile(const MicropileData& p, double stressScale, SectionState& s) {
+  SliceModel& m = s.slices;
+  MaterialState& mat = s.materials;
+  m.kind = p.cased ? SectionKind::ShaftWithCasing : SectionKind::DrilledShaft;
+  m.diameter = p.cased ? p.casingDiameter : p.groutDiameter;
+  if (p.cased) {
+    m.casingDiameter = p.casingDiameter;
+    m.casingThickness = p.casingWallThickness;
+  }
+  mat.compressiveStrength = p.groutStrength * stressScale;
+  mat.casingModulus = p.casingModulus * stressScale;
+  mat.casingYieldStress = p.casingYieldStress * stressScale;
+  mat.ConcreteModel = kConcreteModelStandard;
+  mat.CoreConcreteModel = kConcreteModelNone;
+  mat.SteelModel = kSteelModelRebar;
+  mat.barYieldStress = p.barYieldStress * stressScale;
+  mat.barModulus = p.barModulus * stressScale;
+  m.NumBars = std::clamp(p.numberOfBars, 0, kMaxBars);
+  s.uniformBars = true;
+  for (int k = 1; k <= m.NumBars; ++k) {
+    const auto u = static_cast<std::size_t>(k);
+    const double angle = 2.0 * std::numbers::pi * (k - 1) / m.NumBars;
+    m.barDiameter[u] = p.barDiameter;
+    m.barArea[u] = p.barArea;
+    m.barX[u] = p.barCircleRadius * std::cos(angle);
+    m.barY[u] = p.barCircleRadius * std::sin(angle);
+  }
+}
+
 }  // namespace
 
 void loadSectionState(RunContext& ctx, int index, SectionState& s) {
@@ -174,13 +207,21 @@ void loadSectionState(RunContext& ctx, int index, SectionState& s) {
   SliceModel& m = s.slices;
   MaterialState& mat = s.materials;
   m.kind = sectionKindFor(section.type, section.chamfer);
-  if (m.kind == SectionKind::NotSliced) return;
+  const bool micropile = section.type == SectionType::Micropile;
+  if (m.kind == SectionKind::NotSliced && !micropile) return;
 
   // US customary stresses are entered in psi and worked in ksi. General
   // units are taken as entered, like the ksi of the laws.
   const bool us = model.options.IUNITS == kUnitsUsCustomary;
   const double stressScale = us ? 1.0 / 1000.0 : 1.0;
   mat.si = model.options.IUNITS == kUnitsSi;
+  if (micropile) {
+    loadMicropile(section.micropile, stressScale, s);
+    double barArea = 0.0;
+    for (int k = 1; k <= m.NumBars; ++k) barArea += m.barArea[static_cast<std::size_t>(k)];
+    s.capacities.barArea = barArea;
+    return;
+  }
 
   const double D = section.diameter;  // diameter or width; casing or pipe outside diameter
   const double t = section.wallThickness;

@@ -16,8 +16,9 @@ inline constexpr int kRuntimeBarLayout = 42;
 
 // Loads pile section `index` (1-based) into `s`, overwriting everything a
 // previous section left there. A section marked "same as section above" takes
-// the bars of the nearest section above that has its own. Elastic, user
-// stiffness and micropile sections are loaded as SectionKind::NotSliced.
+// the bars of the nearest section above that has its own. Elastic and user
+// stiffness sections are loaded as SectionKind::NotSliced; a micropile as a
+// drilled shaft or a cased shaft of its grout, bars and casing.
 // Stops the run (runtime error 41, block in the report and the message file)
 // when the bars or strands cannot be placed.
 void loadSectionState(engine::RunContext& ctx, int index, SectionState& s);

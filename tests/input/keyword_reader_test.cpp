@@ -139,7 +139,7 @@ TEST(KeywordReader, StopsOnLinesItCannotRead) {
       "LOADS\",\n"
       "          \"LRFD FACTORS AND CASES\", \"LOADING\", \"SOIL MOVEMENTS\", \"GROUP EFFECT "
       "FACTORS\",\n"
-      "          \"DEPTHS OF PRINTED P-Y CURVES\", \"END\"\n";
+      "          \"DEPTHS OF PRINTED P-Y CURVES\", \"MICROPILE SECTIONS\", \"END\"\n";
   const auto where = [&keywords](int line) {
     return "This is line " + std::to_string(line) + " of the input data file.\n" + keywords;
   };

@@ -120,7 +120,8 @@ SHAFT = read_example("cased-drilled-shaft-clay-over-sand")
      "The number of pile increments is less than 40."),
     (_edit(PIPE, "UseLRFD NO", "UseLRFD MAYBE"), 95, 195, "input error",
      "Unrecognized command for LRFD analysis option"),
-    (PIPE.replace("END\n", ""), 99, 199, "input error", "input error No. 99"),
+    (PIPE.replace("END\n", ""), 99, 199, "input error",
+     "The input data file ended after line 52 before its END line was read."),
     ("/nonexistent/folder/pile.qin", 7, 207, "runtime error", "/nonexistent/folder/pile.qin"),
 ], ids=["too-few-increments", "bad-option", "no-END", "missing-file"])
 def test_an_engine_error_raises_with_its_number(source, number, code, kind, says):
