@@ -194,6 +194,9 @@ struct LrfdPerformanceRow {
   double flexureResistanceFactor = 0.0;
   std::optional<double> factoredCapacity;  // none for an elastic section
   double maxMoment = 0.0;
+  // |maxMoment| / factoredCapacity, the fraction of the capacity the moment
+  // mobilizes; none for an elastic section.
+  std::optional<double> fractionMobilized;
   double maxShear = 0.0;
   double headDeflection = 0.0;
   double headRotation = 0.0;

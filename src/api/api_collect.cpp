@@ -1,14 +1,16 @@
-#include "run/api_collect.h"
+#include "api/api_collect.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/case_response.h"
+#include "analysis/head_stiffness.h"
+#include "analysis/length_study.h"
+#include "analysis/lrfd_performance.h"
 #include "engine/messages.h"
-#include "quarn/quarn.hpp"
-#include "report/summary.h"
 #include "report/warning_summary.h"
 
-namespace quarn::run {
+namespace quarn::api_detail {
 
 namespace {
 
@@ -110,7 +112,7 @@ void ResultCollector::pyCurve(double depth, int criterionCode, std::span<const d
   result_.pyCurves.push_back(std::move(curve));
 }
 
-void ResultCollector::addCase(const AnalysisModel& model, const analysis::CaseResponse& r) {
+void ResultCollector::caseSolved(const AnalysisModel& model, const analysis::CaseResponse& r) {
   const PileModel& pm = model.pileModel;
   const int L = r.loadCase;
   api::LoadCase c;
@@ -173,8 +175,7 @@ void ResultCollector::addCase(const AnalysisModel& model, const analysis::CaseRe
   result_.cases.push_back(std::move(c));
 }
 
-void ResultCollector::addLengthStudy(const AnalysisModel& model,
-                                     const analysis::LengthStudy& study) {
+void ResultCollector::lengthStudy(const AnalysisModel& model, const analysis::LengthStudy& study) {
   const bool us = model.options.IUNITS == kUnitsUsCustomary;
   api::LengthStudy s;
   s.loadCase = study.loadCase;
@@ -186,7 +187,7 @@ void ResultCollector::addLengthStudy(const AnalysisModel& model,
   result_.lengthStudies.push_back(std::move(s));
 }
 
-void ResultCollector::setHeadStiffness(const AnalysisModel&, const analysis::HeadStiffness& s) {
+void ResultCollector::headStiffness(const AnalysisModel&, const analysis::HeadStiffness& s) {
   api::HeadStiffness h;
   switch (s.status) {
     case analysis::HeadStiffnessStatus::kComputed:
@@ -225,6 +226,26 @@ void ResultCollector::setHeadStiffness(const AnalysisModel&, const analysis::Hea
   result_.stiffness = std::move(h);
 }
 
+void ResultCollector::lrfdPerformance(const AnalysisModel&,
+                                      std::span<const analysis::LrfdPerformanceRow> rows) {
+  result_.lrfdPerformance.clear();
+  for (const analysis::LrfdPerformanceRow& row : rows) {
+    api::LrfdPerformanceRow out;
+    out.combination = row.combination;
+    out.section = row.section;
+    out.name = std::string(row.name);
+    out.flexureResistanceFactor = row.flexureResistanceFactor;
+    out.factoredCapacity = row.capacity;
+    out.maxMoment = row.maxMoment;
+    out.fractionMobilized = row.fractionMobilized;
+    out.maxShear = row.maxShear;
+    out.headDeflection = row.headDeflection;
+    out.headRotation = row.headRotation;
+    out.passes = row.passes;
+    result_.lrfdPerformance.push_back(std::move(out));
+  }
+}
+
 void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
   api::Result& r = result_;
   r.returnCode = returnCode;
@@ -247,24 +268,6 @@ void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
     const CaseResult& kept = model.results.cases[static_cast<std::size_t>(c.number)];
     r.summary.push_back({c.number, c.loadType, c.condition1, c.condition2, c.head.axial,
                          kept.headDeflection, kept.maxMoment, kept.maxShear, kept.headSlope});
-  }
-  const int analysed = static_cast<int>(r.cases.size());
-  if (r.lrfd && model.lrfd.computed && analysed == model.loads.numberOfLrfdCombinations &&
-      analysed > 0) {
-    for (const report::LrfdPerformanceRow& row : report::lrfdPerformanceRows(model)) {
-      api::LrfdPerformanceRow out;
-      out.combination = row.combination;
-      out.section = row.section;
-      out.name = std::string(row.name);
-      out.flexureResistanceFactor = row.flexureResistanceFactor;
-      out.factoredCapacity = row.capacity;
-      out.maxMoment = row.maxMoment;
-      out.maxShear = row.maxShear;
-      out.headDeflection = row.headDeflection;
-      out.headRotation = row.headRotation;
-      out.passes = row.passes();
-      r.lrfdPerformance.push_back(std::move(out));
-    }
   }
 
   // Moment-curvature tables of the sections analysed.
@@ -327,4 +330,4 @@ void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
   }
 }
 
-}  // namespace quarn::run
+}  // namespace quarn::api_detail
