@@ -7,7 +7,9 @@
 #include "analysis/head_stiffness.h"
 #include "analysis/length_study.h"
 #include "analysis/lrfd_performance.h"
+#include "api/result_fields.h"
 #include "engine/messages.h"
+#include "output/report_writers.h"
 #include "report/warning_summary.h"
 
 namespace quarn::api_detail {
@@ -21,28 +23,6 @@ std::string trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(" \n");
   return std::string(text.substr(first, last - first + 1));
-}
-
-std::string_view loadTypeName(int type) {
-  switch (type) {
-    case 1:
-      return "Shear and Moment";
-    case 2:
-      return "Shear and Slope";
-    case 3:
-      return "Shear and Rotational Restraint";
-    case 4:
-      return "Deflection and Moment";
-    case 5:
-      return "Deflection and Slope";
-    default:
-      return "";
-  }
-}
-
-std::string criterionName(int code) {
-  if (code < 1 || code > kCriterionCodes) return {};
-  return trimmed(kCriterionKeys[static_cast<std::size_t>(code)]);
 }
 
 // The depth of node k, or `otherwise` for a node outside the grid.
@@ -72,6 +52,49 @@ std::string flagsOf(const std::array<char, 3>& message) {
   return flags;
 }
 
+// ---- TEMPORARY, until the engine's catalogue of criteria, head load types
+// and unit labels lands: the names as the interface gave them so far (and the
+// words of the Python page's conditions). The catalogue replaces this block.
+namespace until_catalogue {
+
+std::string criterionKey(int code) {
+  if (code < 1 || code > kCriterionCodes) return {};
+  return trimmed(kCriterionKeys[static_cast<std::size_t>(code)]);
+}
+
+std::string criterionName(int code) {
+  if (code < 1 || code >= static_cast<int>(output::CriterionName.size())) return {};
+  return std::string(output::CriterionName[static_cast<std::size_t>(code)]);
+}
+
+struct LoadTypeNames {
+  std::string_view name;
+  std::string_view condition1;
+  std::string_view condition2;
+  api_detail::Unit unit1;
+  api_detail::Unit unit2;
+};
+
+LoadTypeNames loadTypeNames(int type) {
+  using U = api::Units;
+  const api_detail::Unit rad = api_detail::Unit::radians();
+  switch (type) {
+    case 1:
+      return {"Shear and Moment", "Shear", "Moment", &U::force, &U::moment};
+    case 2:
+      return {"Shear and Slope", "Shear", "Slope", &U::force, rad};
+    case 3:
+      return {"Shear and Rotational Restraint", "Shear", "Rotational Restraint", &U::force,
+              &U::rotationalStiffness};
+    case 4:
+      return {"Deflection and Moment", "Deflection", "Moment", &U::length, &U::moment};
+    case 5:
+      return {"Deflection and Slope", "Deflection", "Slope", &U::length, rad};
+    default:
+      return {};
+  }
+}
+
 api::Units unitsOf(int system) {
   api::Units u;
   u.system = system;
@@ -95,6 +118,9 @@ api::Units unitsOf(int system) {
   return u;
 }
 
+}  // namespace until_catalogue
+// ---- end of the temporary block
+
 }  // namespace
 
 void ResultCollector::messageBlock(int code, std::string_view text) {
@@ -106,7 +132,8 @@ void ResultCollector::pyCurve(double depth, int criterionCode, std::span<const d
   api::PyCurve curve;
   curve.depth = depth;
   curve.layer = pyLayer_;
-  curve.criterion = criterionName(criterionCode);
+  curve.criterion = until_catalogue::criterionKey(criterionCode);
+  curve.criterionName = until_catalogue::criterionName(criterionCode);
   curve.y.assign(y.begin(), y.end());
   curve.p.assign(p.begin(), p.end());
   result_.pyCurves.push_back(std::move(curve));
@@ -132,7 +159,13 @@ void ResultCollector::caseSolved(const AnalysisModel& model, const analysis::Cas
     c.condition2 = load.condition2;
     c.head.axial = load.axialThrust;
   }
-  c.loadTypeText = loadTypeName(c.loadType);
+  const until_catalogue::LoadTypeNames names = until_catalogue::loadTypeNames(c.loadType);
+  const api::Units units = until_catalogue::unitsOf(model.options.IUNITS);
+  c.loadTypeText = names.name;
+  c.condition1Name = names.condition1;
+  c.condition1Unit = names.unit1.label(units);
+  c.condition2Name = names.condition2;
+  c.condition2Unit = names.unit2.label(units);
   c.head.shear = r.headShear;
   c.head.moment = r.headMoment;
   c.head.slope = r.headSlope;
@@ -259,7 +292,7 @@ void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
     r.title.push_back(std::move(text));
   }
   while (!r.title.empty() && r.title.back().empty()) r.title.pop_back();
-  r.units = unitsOf(model.options.IUNITS);
+  r.units = until_catalogue::unitsOf(model.options.IUNITS);
   r.lrfd = model.options.useLrfd;
   r.bendingStiffnessOnly = model.options.ICOM == kAnalysisEiOnly;
 
@@ -276,6 +309,8 @@ void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
     const SectionCurves& curves = model.momentCurvature.section[static_cast<std::size_t>(i)];
     api::SectionResult section;
     section.section = i;
+    section.top = model.pile.sections[static_cast<std::size_t>(i)].topDepth;
+    section.bottom = model.pile.sections[static_cast<std::size_t>(i)].bottomDepth;
     for (int e = 1; e <= curves.thrusts && static_cast<std::size_t>(e) < curves.table.size(); ++e) {
       const MomentCurvatureTable& t = curves.table[static_cast<std::size_t>(e)];
       if (t.points < 1) continue;
@@ -298,8 +333,14 @@ void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
   const int layers = std::clamp(model.soil.numberOfLayers, 0, kMaxLayers);
   for (int k = 1; k <= layers; ++k) {
     const auto& layer = model.soil.layers[static_cast<std::size_t>(k)];
-    r.soilLayers.push_back(
-        {k, criterionName(layer.criterion), layer.criterion, layer.top, layer.bottom});
+    api::SoilLayer out;
+    out.layer = k;
+    out.criterion = until_catalogue::criterionKey(layer.criterion);
+    out.criterionName = until_catalogue::criterionName(layer.criterion);
+    out.criterionCode = layer.criterion;
+    out.top = layer.top;
+    out.bottom = layer.bottom;
+    r.soilLayers.push_back(std::move(out));
   }
 
   for (int code = 1; code <= kMaxWarningCode; ++code) {

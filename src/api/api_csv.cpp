@@ -1,6 +1,8 @@
 // The structured result as CSV files, one per table, for spreadsheets: a row
 // of quantity names, a row of their units, then the data rows. Numbers are
-// written in the shortest form that reads back to the same double.
+// written in the shortest form that reads back to the same double. The
+// columns of every table are the fields of its records with a CSV heading
+// (result_fields.h).
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -10,12 +12,20 @@
 #include <system_error>
 #include <vector>
 
-#include "quarn/quarn.hpp"
+#include "api/result_fields.h"
 
 namespace quarn {
 inline namespace api {
 
 namespace {
+
+using api_detail::forEachField;
+using api_detail::ResultRecord;
+
+template <class T>
+constexpr bool kIsVector = false;
+template <class T>
+constexpr bool kIsVector<std::vector<T>> = true;
 
 std::string number(double v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
@@ -37,17 +47,70 @@ std::string quoted(const std::string& text) {
 // One CSV table: named columns with units, rows of cells already formatted.
 class Table {
  public:
-  Table(std::vector<std::string> names, std::vector<std::string> units)
-      : names_(std::move(names)), units_(std::move(units)) {}
+  explicit Table(const Units& units) : units_(units) {}
+
+  Table& column(std::string_view name, const api_detail::Unit& unit = {}) {
+    names_.emplace_back(name);
+    unitLabels_.push_back(unit.label(units_));
+    return *this;
+  }
+  // The columns of record R's scalar fields (a nested record's in its
+  // place); with `keysOnly`, those repeated on the rows of its points.
+  template <class R>
+  Table& columnsOf(bool keysOnly = false) {
+    forEachField<R>([&](const auto& field) {
+      using M = typename std::decay_t<decltype(field)>::MemberType;
+      if (field.csv.empty() || kIsVector<M> || (keysOnly && !field.csvKey)) return;
+      if constexpr (ResultRecord<M>) {
+        columnsOf<M>();
+      } else {
+        column(field.csv, field.unit);
+      }
+    });
+    return *this;
+  }
+  // The columns of record R's point fields (vectors, one entry per point).
+  template <class R>
+  Table& pointColumnsOf() {
+    forEachField<R>([&](const auto& field) {
+      using M = typename std::decay_t<decltype(field)>::MemberType;
+      if constexpr (kIsVector<M>) {
+        if (!field.csv.empty()) column(field.csv, field.unit);
+      }
+    });
+    return *this;
+  }
+
   Table& cell(double v) { return text(number(v)); }
   Table& cell(int v) { return text(std::to_string(v)); }
   Table& cell(bool v) { return text(v ? "true" : "false"); }
   Table& cell(const std::string& v) { return text(quoted(v)); }
-  Table& text(std::string v) {
-    if (row_.empty() || row_.back().size() == names_.size()) row_.emplace_back();
-    row_.back().push_back(std::move(v));
+  Table& cell(const std::optional<double>& v) { return v ? cell(*v) : text(""); }
+
+  template <class R>
+  Table& cellsOf(const R& record, bool keysOnly = false) {
+    forEachField<R>([&](const auto& field) {
+      using M = typename std::decay_t<decltype(field)>::MemberType;
+      if (field.csv.empty() || kIsVector<M> || (keysOnly && !field.csvKey)) return;
+      if constexpr (ResultRecord<M>) {
+        cellsOf(record.*field.member);
+      } else if constexpr (!kIsVector<M>) {
+        cell(record.*field.member);
+      }
+    });
     return *this;
   }
+  template <class R>
+  Table& pointCellsOf(const R& record, std::size_t point) {
+    forEachField<R>([&](const auto& field) {
+      using M = typename std::decay_t<decltype(field)>::MemberType;
+      if constexpr (kIsVector<M>) {
+        if (!field.csv.empty()) cell((record.*field.member)[point]);
+      }
+    });
+    return *this;
+  }
+
   void write(const std::filesystem::path& path) const {
     std::ofstream out(path, std::ios::binary);
     const auto line = [&](const std::vector<std::string>& cells) {
@@ -58,7 +121,7 @@ class Table {
     for (const std::string& n : names_) header.push_back(quoted(n));
     line(header);
     std::vector<std::string> units;
-    for (const std::string& u : units_) units.push_back(quoted(u));
+    for (const std::string& u : unitLabels_) units.push_back(quoted(u));
     line(units);
     for (const auto& r : row_) line(r);
     out.flush();
@@ -66,10 +129,30 @@ class Table {
   }
 
  private:
+  Table& text(std::string v) {
+    if (row_.empty() || row_.back().size() == names_.size()) row_.emplace_back();
+    row_.back().push_back(std::move(v));
+    return *this;
+  }
+
+  const Units& units_;
   std::vector<std::string> names_;
-  std::vector<std::string> units_;
+  std::vector<std::string> unitLabels_;
   std::vector<std::vector<std::string>> row_;
 };
+
+// Points of a record whose point fields are equal-length columns.
+template <class R>
+std::size_t pointsOf(const R& record) {
+  std::size_t n = 0;
+  forEachField<R>([&](const auto& field) {
+    using M = typename std::decay_t<decltype(field)>::MemberType;
+    if constexpr (kIsVector<M>) {
+      if (!field.csv.empty()) n = (record.*field.member).size();
+    }
+  });
+  return n;
+}
 
 }  // namespace
 
@@ -85,78 +168,45 @@ std::vector<std::string> writeCsv(const Result& r, const std::string& directory)
     written.push_back(path.string());
   };
   const Units& u = r.units;
-  const std::string rad = "rad";
-  const std::string none;
 
-  Table cases(
-      {"case", "name", "load type", "condition 1", "condition 2", "axial load", "head deflection",
-       "head slope", "head shear", "head moment", "max moment", "depth of max moment", "max shear",
-       "depth of max shear", "iterations", "converged", "zero deflection points"},
-      {none, none, none, none, none, u.force, u.length, rad, u.force, u.moment, u.moment, u.length,
-       u.force, u.length, none, none, none});
-  for (const LoadCase& c : r.cases) {
-    cases.cell(c.number).cell(c.name).cell(c.loadType).cell(c.condition1).cell(c.condition2);
-    cases.cell(c.head.axial).cell(c.head.deflection).cell(c.head.slope).cell(c.head.shear);
-    cases.cell(c.head.moment).cell(c.maxMoment).cell(c.maxMomentDepth).cell(c.maxShear);
-    cases.cell(c.maxShearDepth).cell(c.iterations).cell(c.converged).cell(c.zeroDeflectionPoints);
-  }
+  Table cases(u);
+  cases.columnsOf<LoadCase>();
+  for (const LoadCase& c : r.cases) cases.cellsOf(c);
   save(cases, "cases.csv");
 
   for (const LoadCase& c : r.cases) {
-    Table nodes(
-        {"depth", "deflection", "moment", "shear", "slope", "total stress", "bending stiffness",
-         "soil reaction", "soil modulus Es", "spring Es*h", "distributed load", "section", "layer"},
-        {u.length, u.length, u.moment, u.force, rad, u.stress, u.bendingStiffness, u.forcePerLength,
-         u.soilModulus, u.forcePerLength, u.forcePerLength, none, none});
-    const NodeTable& t = c.nodes;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      nodes.cell(t.depth[i]).cell(t.deflection[i]).cell(t.moment[i]).cell(t.shear[i]);
-      nodes.cell(t.slope[i]).cell(t.stress[i]).cell(t.bendingStiffness[i]);
-      nodes.cell(t.soilReaction[i]).cell(t.soilModulus[i]).cell(t.spring[i]);
-      nodes.cell(t.distributedLoad[i]).cell(t.section[i]).cell(t.layer[i]);
-    }
+    Table nodes(u);
+    nodes.pointColumnsOf<NodeTable>();
+    for (std::size_t i = 0; i < c.nodes.size(); ++i) nodes.pointCellsOf(c.nodes, i);
     save(nodes, "case-" + std::to_string(c.number) + "-nodes.csv");
   }
 
-  Table summary({"case", "load type", "condition 1", "condition 2", "axial load", "head deflection",
-                 "max moment", "max shear", "head rotation"},
-                {none, none, none, none, u.force, u.length, u.moment, u.force, rad});
-  for (const SummaryRow& s : r.summary) {
-    summary.cell(s.loadCase).cell(s.loadType).cell(s.condition1).cell(s.condition2);
-    summary.cell(s.axialLoad).cell(s.headDeflection).cell(s.maxMoment).cell(s.maxShear);
-    summary.cell(s.headRotation);
-  }
+  Table summary(u);
+  summary.columnsOf<SummaryRow>();
+  for (const SummaryRow& s : r.summary) summary.cellsOf(s);
   save(summary, "summary.csv");
 
   if (!r.lrfdPerformance.empty()) {
-    Table perf({"combination", "section", "name", "phi", "factored capacity", "max moment",
-                "max shear", "head deflection", "head rotation", "passes"},
-               {none, none, none, none, u.moment, u.moment, u.force, u.length, rad, none});
-    for (const LrfdPerformanceRow& p : r.lrfdPerformance) {
-      perf.cell(p.combination).cell(p.section).cell(p.name).cell(p.flexureResistanceFactor);
-      if (p.factoredCapacity) {
-        perf.cell(*p.factoredCapacity);
-      } else {
-        perf.text("");
-      }
-      perf.cell(p.maxMoment).cell(p.maxShear).cell(p.headDeflection).cell(p.headRotation);
-      perf.cell(p.passes);
-    }
-    save(perf, "lrfd-performance.csv");
+    Table performance(u);
+    performance.columnsOf<LrfdPerformanceRow>();
+    for (const LrfdPerformanceRow& p : r.lrfdPerformance) performance.cellsOf(p);
+    save(performance, "lrfd-performance.csv");
   }
 
   if (!r.sections.empty()) {
-    Table capacity({"section", "axial thrust", "nominal moment Mn", "strain at Mn"},
-                   {none, u.sectionThrust, u.sectionMoment, none});
-    Table curves({"section", "axial thrust", "curvature", "moment", "bending stiffness", "flags"},
-                 {none, u.sectionThrust, u.curvature, u.sectionMoment, u.sectionStiffness, none});
+    // Mn per section and thrust; the points of every table with the thrust
+    // they belong to.
+    Table capacity(u);
+    capacity.columnsOf<SectionResult>().columnsOf<MomentCurvature>();
+    Table curves(u);
+    curves.columnsOf<SectionResult>()
+        .columnsOf<MomentCurvature>(true)
+        .pointColumnsOf<MomentCurvature>();
     for (const SectionResult& s : r.sections) {
       for (const MomentCurvature& m : s.tables) {
-        capacity.cell(s.section).cell(m.axialThrust).cell(m.nominalMoment);
-        capacity.cell(m.nominalMomentStrain);
-        for (std::size_t k = 0; k < m.curvature.size(); ++k) {
-          curves.cell(s.section).cell(m.axialThrust).cell(m.curvature[k]).cell(m.moment[k]);
-          curves.cell(m.bendingStiffness[k]).cell(m.flags[k]);
+        capacity.cellsOf(s).cellsOf(m);
+        for (std::size_t k = 0; k < pointsOf(m); ++k) {
+          curves.cellsOf(s).cellsOf(m, true).pointCellsOf(m, k);
         }
       }
     }
@@ -164,62 +214,42 @@ std::vector<std::string> writeCsv(const Result& r, const std::string& directory)
     save(curves, "moment-curvature.csv");
   }
 
-  Table layers({"layer", "criterion", "criterion code", "top", "bottom"},
-               {none, none, none, u.length, u.length});
-  for (const SoilLayer& l : r.soilLayers) {
-    layers.cell(l.layer).cell(l.criterion).cell(l.criterionCode).cell(l.top).cell(l.bottom);
-  }
+  Table layers(u);
+  layers.columnsOf<SoilLayer>();
+  for (const SoilLayer& l : r.soilLayers) layers.cellsOf(l);
   save(layers, "soil-layers.csv");
 
   if (!r.pyCurves.empty()) {
-    Table py({"depth", "layer", "criterion", "point", "y", "p"},
-             {u.length, none, none, none, u.pyDeflection, u.pyReaction});
+    Table py(u);
+    py.columnsOf<PyCurve>(true).column("point").pointColumnsOf<PyCurve>();
     for (const PyCurve& c : r.pyCurves) {
-      for (std::size_t k = 0; k < c.y.size(); ++k) {
-        py.cell(c.depth).cell(c.layer).cell(c.criterion).cell(static_cast<int>(k) + 1);
-        py.cell(c.y[k]).cell(c.p[k]);
+      for (std::size_t k = 0; k < pointsOf(c); ++k) {
+        py.cellsOf(c, true).cell(static_cast<int>(k) + 1).pointCellsOf(c, k);
       }
     }
     save(py, "p-y-curves.csv");
   }
 
   if (r.stiffness && !r.stiffness->levels.empty()) {
-    const std::string perLength = u.force + "/" + u.length;
-    const std::string perRad = u.force + "/rad";
-    const std::string momentPerLength = u.moment + "/" + u.length;
-    const std::string momentPerRad = u.moment + "/rad";
-    Table k({"shear", "moment", "deflection", "shear reaction (shear run)",
-             "moment reaction (shear run)", "rotation", "shear reaction (moment run)",
-             "moment reaction (moment run)", "K22", "K23", "K32", "K33"},
-            {u.force, u.moment, u.length, u.force, u.moment, rad, u.force, u.moment, perLength,
-             perRad, momentPerLength, momentPerRad});
-    for (const StiffnessLevel& l : r.stiffness->levels) {
-      k.cell(l.shear).cell(l.moment).cell(l.deflection).cell(l.shearRunShear);
-      k.cell(l.shearRunMoment).cell(l.rotation).cell(l.momentRunShear).cell(l.momentRunMoment);
-      k.cell(l.K22).cell(l.K23).cell(l.K32).cell(l.K33);
-    }
+    Table k(u);
+    k.columnsOf<StiffnessLevel>();
+    for (const StiffnessLevel& l : r.stiffness->levels) k.cellsOf(l);
     save(k, "head-stiffness.csv");
   }
 
   if (!r.lengthStudies.empty()) {
-    Table study({"case", "pile length", "head deflection", "head shear", "max moment", "max shear"},
-                {none, u.pileLength, u.length, u.force, u.moment, u.force});
+    Table study(u);
+    study.columnsOf<LengthStudy>().columnsOf<LengthPoint>();
     for (const LengthStudy& s : r.lengthStudies) {
-      for (const LengthPoint& p : s.points) {
-        study.cell(s.loadCase).cell(p.pileLength).cell(p.headDeflection).cell(p.headShear);
-        study.cell(p.maxMoment).cell(p.maxShear);
-      }
+      for (const LengthPoint& p : s.points) study.cellsOf(s).cellsOf(p);
     }
     save(study, "length-study.csv");
   }
 
-  Table messages({"kind", "code", "number", "count", "text"}, {none, none, none, none, none});
-  for (const Message& m : r.errors) {
-    messages.cell(std::string("error")).cell(m.code).cell(m.number).cell(m.count).cell(m.text);
-  }
-  for (const Message& m : r.warnings) {
-    messages.cell(std::string("warning")).cell(m.code).cell(m.number).cell(m.count).cell(m.text);
-  }
+  Table messages(u);
+  messages.column("kind").columnsOf<Message>();
+  for (const Message& m : r.errors) messages.cell(std::string("error")).cellsOf(m);
+  for (const Message& m : r.warnings) messages.cell(std::string("warning")).cellsOf(m);
   save(messages, "messages.csv");
   return written;
 }
