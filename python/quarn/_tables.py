@@ -259,8 +259,8 @@ class Result:
 
     def section_boundaries(self) -> List[float]:
         """Depths (node depth units) where one pile section ends and the next begins:
-        from the section lengths of the input when it was read, else halfway
-        between the last node of one section and the first node of the next."""
+        the section depths of the engine's result, else halfway between the last
+        node of one section and the first node of the next."""
         if self.section_depths:
             return list(self.section_depths)
         if not self.cases:
