@@ -279,19 +279,82 @@ void ResultCollector::lrfdPerformance(const AnalysisModel&,
   }
 }
 
+namespace {
+
+std::vector<std::string> titleOf(const AnalysisModel& model) {
+  std::vector<std::string> title;
+  for (const std::string& line : model.run.title) {
+    std::string text = line;
+    text.erase(text.find_last_not_of(' ') + 1);
+    title.push_back(std::move(text));
+  }
+  while (!title.empty() && title.back().empty()) title.pop_back();
+  return title;
+}
+
+// The moment-curvature tables of a section; none when it was not analysed.
+api::SectionResult sectionOf(const AnalysisModel& model, int i) {
+  const SectionCurves& curves = model.momentCurvature.section[static_cast<std::size_t>(i)];
+  const PileSection& input = model.pile.sections[static_cast<std::size_t>(i)];
+  api::SectionResult section;
+  section.section = i;
+  section.top = input.topDepth;
+  section.bottom = input.bottomDepth;
+  for (int e = 1; e <= curves.thrusts && static_cast<std::size_t>(e) < curves.table.size(); ++e) {
+    const MomentCurvatureTable& t = curves.table[static_cast<std::size_t>(e)];
+    if (t.points < 1) continue;
+    api::MomentCurvature m;
+    m.axialThrust = t.axialThrust;
+    m.nominalMoment = t.nominalMoment;
+    m.nominalMomentStrain = t.nominalMomentStrain;
+    for (int k = 1; k <= std::min(t.points, kMaxCurvePoints); ++k) {
+      const auto u = static_cast<std::size_t>(k);
+      m.curvature.push_back(t.curvature[u]);
+      m.moment.push_back(t.moment[u]);
+      m.bendingStiffness.push_back(t.EI[u]);
+      m.flags.push_back(flagsOf(t.message[u]));
+    }
+    section.tables.push_back(std::move(m));
+  }
+  return section;
+}
+
+api::SoilLayer soilLayerOf(const AnalysisModel& model, int k) {
+  const auto& layer = model.soil.layers[static_cast<std::size_t>(k)];
+  api::SoilLayer out;
+  out.layer = k;
+  out.criterion = until_catalogue::criterionKey(layer.criterion);
+  out.criterionName = until_catalogue::criterionName(layer.criterion);
+  out.criterionCode = layer.criterion;
+  out.top = layer.top;
+  out.bottom = layer.bottom;
+  return out;
+}
+
+std::vector<api::Message> warningsOf(const AnalysisModel& model) {
+  std::vector<api::Message> warnings;
+  for (int code = 1; code <= kMaxWarningCode; ++code) {
+    const int count = model.state.warningOccurrences[static_cast<std::size_t>(code)];
+    if (count == 0) continue;
+    std::string text;
+    for (std::string_view line : report::warningBlock(code)) {
+      text.append(line);
+      text.push_back('\n');
+    }
+    warnings.push_back({-code, code, count, trimmed(text)});
+  }
+  return warnings;
+}
+
+}  // namespace
+
 void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
   api::Result& r = result_;
   r.returnCode = returnCode;
   r.outcome = api::outcomeOf(returnCode);
   r.outcomeText = api::outcomeText(returnCode);
   r.version = model.run.version;
-  r.title.clear();
-  for (const std::string& line : model.run.title) {
-    std::string text = line;
-    text.erase(text.find_last_not_of(' ') + 1);
-    r.title.push_back(std::move(text));
-  }
-  while (!r.title.empty() && r.title.back().empty()) r.title.pop_back();
+  r.title = titleOf(model);
   r.units = until_catalogue::unitsOf(model.options.IUNITS);
   r.lrfd = model.options.useLrfd;
   r.bendingStiffnessOnly = model.options.ICOM == kAnalysisEiOnly;
@@ -302,73 +365,32 @@ void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
     r.summary.push_back({c.number, c.loadType, c.condition1, c.condition2, c.head.axial,
                          kept.headDeflection, kept.maxMoment, kept.maxShear, kept.headSlope});
   }
-
-  // Moment-curvature tables of the sections analysed.
   const int sections = std::clamp(model.pile.numberOfSections, 0, kMaxSections);
   for (int i = 1; i <= sections; ++i) {
-    const SectionCurves& curves = model.momentCurvature.section[static_cast<std::size_t>(i)];
-    api::SectionResult section;
-    section.section = i;
-    section.top = model.pile.sections[static_cast<std::size_t>(i)].topDepth;
-    section.bottom = model.pile.sections[static_cast<std::size_t>(i)].bottomDepth;
-    for (int e = 1; e <= curves.thrusts && static_cast<std::size_t>(e) < curves.table.size(); ++e) {
-      const MomentCurvatureTable& t = curves.table[static_cast<std::size_t>(e)];
-      if (t.points < 1) continue;
-      api::MomentCurvature m;
-      m.axialThrust = t.axialThrust;
-      m.nominalMoment = t.nominalMoment;
-      m.nominalMomentStrain = t.nominalMomentStrain;
-      for (int k = 1; k <= std::min(t.points, kMaxCurvePoints); ++k) {
-        const auto u = static_cast<std::size_t>(k);
-        m.curvature.push_back(t.curvature[u]);
-        m.moment.push_back(t.moment[u]);
-        m.bendingStiffness.push_back(t.EI[u]);
-        m.flags.push_back(flagsOf(t.message[u]));
-      }
-      section.tables.push_back(std::move(m));
-    }
+    api::SectionResult section = sectionOf(model, i);
     if (!section.tables.empty()) r.sections.push_back(std::move(section));
   }
-
   const int layers = std::clamp(model.soil.numberOfLayers, 0, kMaxLayers);
-  for (int k = 1; k <= layers; ++k) {
-    const auto& layer = model.soil.layers[static_cast<std::size_t>(k)];
-    api::SoilLayer out;
-    out.layer = k;
-    out.criterion = until_catalogue::criterionKey(layer.criterion);
-    out.criterionName = until_catalogue::criterionName(layer.criterion);
-    out.criterionCode = layer.criterion;
-    out.top = layer.top;
-    out.bottom = layer.bottom;
-    r.soilLayers.push_back(std::move(out));
-  }
+  for (int k = 1; k <= layers; ++k) r.soilLayers.push_back(soilLayerOf(model, k));
+  r.warnings = warningsOf(model);
+  if (returnCode > 0) r.errors.push_back(errorOf(returnCode));
+}
 
-  for (int code = 1; code <= kMaxWarningCode; ++code) {
-    const int count = model.state.warningOccurrences[static_cast<std::size_t>(code)];
-    if (count == 0) continue;
-    std::string text;
-    for (std::string_view line : report::warningBlock(code)) {
-      text.append(line);
-      text.push_back('\n');
+// The error that stopped the run, with the block written for it.
+api::Message ResultCollector::errorOf(int returnCode) const {
+  api::Message error;
+  error.code = returnCode;
+  error.number = returnCode == engine::kSoilLookupInternalError ? returnCode
+                 : returnCode > engine::kRuntimeErrorBase ? returnCode - engine::kRuntimeErrorBase
+                                                          : returnCode - engine::kInputErrorBase;
+  error.text = result_.outcomeText;
+  for (auto it = blocks_.rbegin(); it != blocks_.rend(); ++it) {
+    if (it->first == returnCode && !it->second.empty()) {
+      error.text = it->second;
+      break;
     }
-    r.warnings.push_back({-code, code, count, trimmed(text)});
   }
-
-  if (returnCode > 0) {
-    api::Message error;
-    error.code = returnCode;
-    error.number = returnCode == engine::kSoilLookupInternalError ? returnCode
-                   : returnCode > engine::kRuntimeErrorBase ? returnCode - engine::kRuntimeErrorBase
-                                                            : returnCode - engine::kInputErrorBase;
-    error.text = r.outcomeText;
-    for (auto it = blocks_.rbegin(); it != blocks_.rend(); ++it) {
-      if (it->first == returnCode && !it->second.empty()) {
-        error.text = it->second;
-        break;
-      }
-    }
-    r.errors.push_back(std::move(error));
-  }
+  return error;
 }
 
 }  // namespace quarn::api_detail

@@ -32,6 +32,8 @@ class ResultCollector final : public engine::RunObserver {
   void finish(const AnalysisModel& model, int returnCode);
 
  private:
+  api::Message errorOf(int returnCode) const;
+
   api::Result& result_;
   int pyLayer_ = 0;
   std::vector<std::pair<int, std::string>> blocks_;  // code and text, in order

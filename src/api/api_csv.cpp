@@ -154,6 +154,68 @@ std::size_t pointsOf(const R& record) {
   return n;
 }
 
+// One row per record: the columns of its fields.
+template <class R>
+Table rowsTable(const std::vector<R>& rows, const Units& units) {
+  Table table(units);
+  table.columnsOf<R>();
+  for (const R& row : rows) table.cellsOf(row);
+  return table;
+}
+
+// One row per node of a case.
+Table nodesTable(const NodeTable& nodes, const Units& units) {
+  Table table(units);
+  table.pointColumnsOf<NodeTable>();
+  for (std::size_t i = 0; i < nodes.size(); ++i) table.pointCellsOf(nodes, i);
+  return table;
+}
+
+// Mn per section and thrust (`points` false), or the points of every
+// moment-curvature table with the section and thrust they belong to.
+Table sectionsTable(const std::vector<SectionResult>& sections, const Units& units, bool points) {
+  Table table(units);
+  table.columnsOf<SectionResult>().columnsOf<MomentCurvature>(points);
+  if (points) table.pointColumnsOf<MomentCurvature>();
+  for (const SectionResult& s : sections) {
+    for (const MomentCurvature& m : s.tables) {
+      if (!points) table.cellsOf(s).cellsOf(m);
+      for (std::size_t k = 0; points && k < pointsOf(m); ++k) {
+        table.cellsOf(s).cellsOf(m, true).pointCellsOf(m, k);
+      }
+    }
+  }
+  return table;
+}
+
+Table pyCurvesTable(const std::vector<PyCurve>& curves, const Units& units) {
+  Table table(units);
+  table.columnsOf<PyCurve>(true).column("point").pointColumnsOf<PyCurve>();
+  for (const PyCurve& c : curves) {
+    for (std::size_t k = 0; k < pointsOf(c); ++k) {
+      table.cellsOf(c, true).cell(static_cast<int>(k) + 1).pointCellsOf(c, k);
+    }
+  }
+  return table;
+}
+
+Table lengthStudiesTable(const std::vector<LengthStudy>& studies, const Units& units) {
+  Table table(units);
+  table.columnsOf<LengthStudy>().columnsOf<LengthPoint>();
+  for (const LengthStudy& s : studies) {
+    for (const LengthPoint& p : s.points) table.cellsOf(s).cellsOf(p);
+  }
+  return table;
+}
+
+Table messagesTable(const Result& r) {
+  Table table(r.units);
+  table.column("kind").columnsOf<Message>();
+  for (const Message& m : r.errors) table.cell(std::string("error")).cellsOf(m);
+  for (const Message& m : r.warnings) table.cell(std::string("warning")).cellsOf(m);
+  return table;
+}
+
 }  // namespace
 
 std::vector<std::string> writeCsv(const Result& r, const std::string& directory) {
@@ -168,89 +230,23 @@ std::vector<std::string> writeCsv(const Result& r, const std::string& directory)
     written.push_back(path.string());
   };
   const Units& u = r.units;
-
-  Table cases(u);
-  cases.columnsOf<LoadCase>();
-  for (const LoadCase& c : r.cases) cases.cellsOf(c);
-  save(cases, "cases.csv");
-
+  save(rowsTable(r.cases, u), "cases.csv");
   for (const LoadCase& c : r.cases) {
-    Table nodes(u);
-    nodes.pointColumnsOf<NodeTable>();
-    for (std::size_t i = 0; i < c.nodes.size(); ++i) nodes.pointCellsOf(c.nodes, i);
-    save(nodes, "case-" + std::to_string(c.number) + "-nodes.csv");
+    save(nodesTable(c.nodes, u), "case-" + std::to_string(c.number) + "-nodes.csv");
   }
-
-  Table summary(u);
-  summary.columnsOf<SummaryRow>();
-  for (const SummaryRow& s : r.summary) summary.cellsOf(s);
-  save(summary, "summary.csv");
-
-  if (!r.lrfdPerformance.empty()) {
-    Table performance(u);
-    performance.columnsOf<LrfdPerformanceRow>();
-    for (const LrfdPerformanceRow& p : r.lrfdPerformance) performance.cellsOf(p);
-    save(performance, "lrfd-performance.csv");
-  }
-
+  save(rowsTable(r.summary, u), "summary.csv");
+  if (!r.lrfdPerformance.empty()) save(rowsTable(r.lrfdPerformance, u), "lrfd-performance.csv");
   if (!r.sections.empty()) {
-    // Mn per section and thrust; the points of every table with the thrust
-    // they belong to.
-    Table capacity(u);
-    capacity.columnsOf<SectionResult>().columnsOf<MomentCurvature>();
-    Table curves(u);
-    curves.columnsOf<SectionResult>()
-        .columnsOf<MomentCurvature>(true)
-        .pointColumnsOf<MomentCurvature>();
-    for (const SectionResult& s : r.sections) {
-      for (const MomentCurvature& m : s.tables) {
-        capacity.cellsOf(s).cellsOf(m);
-        for (std::size_t k = 0; k < pointsOf(m); ++k) {
-          curves.cellsOf(s).cellsOf(m, true).pointCellsOf(m, k);
-        }
-      }
-    }
-    save(capacity, "nominal-moments.csv");
-    save(curves, "moment-curvature.csv");
+    save(sectionsTable(r.sections, u, false), "nominal-moments.csv");
+    save(sectionsTable(r.sections, u, true), "moment-curvature.csv");
   }
-
-  Table layers(u);
-  layers.columnsOf<SoilLayer>();
-  for (const SoilLayer& l : r.soilLayers) layers.cellsOf(l);
-  save(layers, "soil-layers.csv");
-
-  if (!r.pyCurves.empty()) {
-    Table py(u);
-    py.columnsOf<PyCurve>(true).column("point").pointColumnsOf<PyCurve>();
-    for (const PyCurve& c : r.pyCurves) {
-      for (std::size_t k = 0; k < pointsOf(c); ++k) {
-        py.cellsOf(c, true).cell(static_cast<int>(k) + 1).pointCellsOf(c, k);
-      }
-    }
-    save(py, "p-y-curves.csv");
-  }
-
+  save(rowsTable(r.soilLayers, u), "soil-layers.csv");
+  if (!r.pyCurves.empty()) save(pyCurvesTable(r.pyCurves, u), "p-y-curves.csv");
   if (r.stiffness && !r.stiffness->levels.empty()) {
-    Table k(u);
-    k.columnsOf<StiffnessLevel>();
-    for (const StiffnessLevel& l : r.stiffness->levels) k.cellsOf(l);
-    save(k, "head-stiffness.csv");
+    save(rowsTable(r.stiffness->levels, u), "head-stiffness.csv");
   }
-
-  if (!r.lengthStudies.empty()) {
-    Table study(u);
-    study.columnsOf<LengthStudy>().columnsOf<LengthPoint>();
-    for (const LengthStudy& s : r.lengthStudies) {
-      for (const LengthPoint& p : s.points) study.cellsOf(s).cellsOf(p);
-    }
-    save(study, "length-study.csv");
-  }
-
-  Table messages(u);
-  messages.column("kind").columnsOf<Message>();
-  for (const Message& m : r.errors) messages.cell(std::string("error")).cellsOf(m);
-  for (const Message& m : r.warnings) messages.cell(std::string("warning")).cellsOf(m);
-  save(messages, "messages.csv");
+  if (!r.lengthStudies.empty()) save(lengthStudiesTable(r.lengthStudies, u), "length-study.csv");
+  save(messagesTable(r), "messages.csv");
   return written;
 }
 
