@@ -139,12 +139,36 @@ void ResultCollector::pyCurve(double depth, int criterionCode, std::span<const d
   result_.pyCurves.push_back(std::move(curve));
 }
 
-void ResultCollector::caseSolved(const AnalysisModel& model, const analysis::CaseResponse& r) {
+namespace {
+
+// The results at every node of a case.
+api::NodeTable nodeTableOf(const AnalysisModel& model, const analysis::CaseResponse& r) {
   const PileModel& pm = model.pileModel;
-  const int L = r.loadCase;
-  api::LoadCase c;
-  c.number = L;
-  c.lrfd = model.options.useLrfd;
+  const std::vector<int> layers = nodeLayers(model);
+  api::NodeTable t;
+  for (int i = 1; i <= r.N; ++i) {
+    const analysis::NodeResult& n = r.nodes[static_cast<std::size_t>(i)];
+    t.depth.push_back(n.x);
+    t.deflection.push_back(n.y);
+    t.moment.push_back(n.M);
+    t.shear.push_back(n.V);
+    t.slope.push_back(n.S);
+    t.stress.push_back(n.stress);
+    t.bendingStiffness.push_back(n.EI);
+    t.soilReaction.push_back(n.p);
+    t.soilModulus.push_back(n.Es);
+    t.spring.push_back(n.spring);
+    t.distributedLoad.push_back(n.w);
+    t.section.push_back(i <= pm.N ? pm.node[static_cast<std::size_t>(i)].section : 0);
+    t.layer.push_back(
+        static_cast<std::size_t>(i) < layers.size() ? layers[static_cast<std::size_t>(i)] : 0);
+  }
+  return t;
+}
+
+// What the input prescribes at the head of case L: load type, conditions and
+// axial thrust (the factored loads of an LRFD combination).
+void setHeadConditions(const AnalysisModel& model, int L, api::LoadCase& c) {
   if (c.lrfd) {
     const LrfdCombinationLoads& f = model.lrfd.combination[static_cast<std::size_t>(L)];
     c.name = model.loads.lrfdCombinations[static_cast<std::size_t>(L)].name;
@@ -166,30 +190,21 @@ void ResultCollector::caseSolved(const AnalysisModel& model, const analysis::Cas
   c.condition1Unit = names.unit1.label(units);
   c.condition2Name = names.condition2;
   c.condition2Unit = names.unit2.label(units);
+}
+
+}  // namespace
+
+void ResultCollector::caseSolved(const AnalysisModel& model, const analysis::CaseResponse& r) {
+  const PileModel& pm = model.pileModel;
+  api::LoadCase c;
+  c.number = r.loadCase;
+  c.lrfd = model.options.useLrfd;
+  setHeadConditions(model, r.loadCase, c);
   c.head.shear = r.headShear;
   c.head.moment = r.headMoment;
   c.head.slope = r.headSlope;
   c.head.deflection = r.N >= 1 ? r.headDeflection() : 0.0;
-
-  const std::vector<int> layers = nodeLayers(model);
-  api::NodeTable& t = c.nodes;
-  for (int i = 1; i <= r.N; ++i) {
-    const analysis::NodeResult& n = r.nodes[static_cast<std::size_t>(i)];
-    t.depth.push_back(n.x);
-    t.deflection.push_back(n.y);
-    t.moment.push_back(n.M);
-    t.shear.push_back(n.V);
-    t.slope.push_back(n.S);
-    t.stress.push_back(n.stress);
-    t.bendingStiffness.push_back(n.EI);
-    t.soilReaction.push_back(n.p);
-    t.soilModulus.push_back(n.Es);
-    t.spring.push_back(n.spring);
-    t.distributedLoad.push_back(n.w);
-    t.section.push_back(i <= pm.N ? pm.node[static_cast<std::size_t>(i)].section : 0);
-    t.layer.push_back(
-        static_cast<std::size_t>(i) < layers.size() ? layers[static_cast<std::size_t>(i)] : 0);
-  }
+  c.nodes = nodeTableOf(model, r);
   c.maxMoment = r.maxMoment;
   c.maxMomentDepth = r.maxMomentX;
   c.maxShear = r.maxShear;
