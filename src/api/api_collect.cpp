@@ -8,8 +8,10 @@
 #include "analysis/length_study.h"
 #include "analysis/lrfd_performance.h"
 #include "api/result_fields.h"
+#include "engine/criterion.h"
+#include "engine/head_load_type.h"
 #include "engine/messages.h"
-#include "output/report_writers.h"
+#include "engine/units.h"
 #include "report/warning_summary.h"
 
 namespace quarn::api_detail {
@@ -52,74 +54,51 @@ std::string flagsOf(const std::array<char, 3>& message) {
   return flags;
 }
 
-// ---- TEMPORARY, until the engine's catalogue of criteria, head load types
-// and unit labels lands: the names as the interface gave them so far (and the
-// words of the Python page's conditions). The catalogue replaces this block.
-namespace until_catalogue {
-
-std::string criterionKey(int code) {
-  if (code < 1 || code > kCriterionCodes) return {};
-  return trimmed(kCriterionKeys[static_cast<std::size_t>(code)]);
+// The names the result gives a criterion, from the engine's catalogue.
+std::string criterionKey(Criterion criterion) {
+  return std::string(criterionRow(criterion).trimmedKey());
 }
 
-std::string criterionName(int code) {
-  if (code < 1 || code >= static_cast<int>(output::CriterionName.size())) return {};
-  return std::string(output::CriterionName[static_cast<std::size_t>(code)]);
+std::string criterionName(Criterion criterion) {
+  return std::string(criterionRow(criterion).name);
 }
 
-struct LoadTypeNames {
-  std::string_view name;
-  std::string_view condition1;
-  std::string_view condition2;
-  api_detail::Unit unit1;
-  api_detail::Unit unit2;
-};
-
-LoadTypeNames loadTypeNames(int type) {
-  using U = api::Units;
-  const api_detail::Unit rad = api_detail::Unit::radians();
-  switch (type) {
-    case 1:
-      return {"Shear and Moment", "Shear", "Moment", &U::force, &U::moment};
-    case 2:
-      return {"Shear and Slope", "Shear", "Slope", &U::force, rad};
-    case 3:
-      return {"Shear and Rotational Restraint", "Shear", "Rotational Restraint", &U::force,
-              &U::rotationalStiffness};
-    case 4:
-      return {"Deflection and Moment", "Deflection", "Moment", &U::length, &U::moment};
-    case 5:
-      return {"Deflection and Slope", "Deflection", "Slope", &U::length, rad};
-    default:
-      return {};
+// The catalogue's quantity that a member of Units names (by its JSON key).
+constexpr std::optional<Quantity> quantityOf(std::string_view key) {
+  for (const QuantityRow& row : kQuantities) {
+    if (row.key == key) return row.quantity;
   }
+  return std::nullopt;
 }
 
+// Every unit label of Units is a quantity of the catalogue.
+constexpr bool everyUnitLabelHasItsQuantity() {
+  bool all = true;
+  api_detail::forEachField<api::Units>([&](const auto& field) {
+    using M = typename std::decay_t<decltype(field)>::MemberType;
+    if constexpr (std::is_same_v<M, std::string>) {
+      all = all && (field.json == "name" || quantityOf(field.json).has_value());
+    }
+  });
+  return all;
+}
+static_assert(everyUnitLabelHasItsQuantity(), "a unit label of the result without its quantity");
+
+// The unit labels of a unit system (none outside 1 to 3).
 api::Units unitsOf(int system) {
   api::Units u;
   u.system = system;
-  switch (system) {
-    case kUnitsUsCustomary:
-      u = {system,   "US customary", "in",    "ft",      "lbs",        "in-lbs",
-           "psi",    "lb-in^2",      "lb/in", "lb/in^2", "in-lbs/rad", "rad/in",
-           "in-kip", "kip-in^2",     "kips",  "in",      "lb/in"};
-      break;
-    case kUnitsSi:
-      u = {system,   "SI",       "m",     "m",    "kN",     "kN-m", "kPa", "kN-m^2", "kN/m",
-           "kN/m^2", "kN-m/rad", "rad/m", "kN-m", "kN-m^2", "kN",   "m",   "kN/m"};
-      break;
-    case kUnitsGeneral:
-      u = {system,  "general", "L",     "L",   "F",     "F-L", "F/L^2", "F-L^2", "F/L",
-           "F/L^2", "F-L/rad", "rad/L", "F-L", "F-L^2", "F",   "L",     "F/L"};
-      break;
-    default:
-      break;
-  }
+  u.name = unitSystemName(system);
+  api_detail::forEachField<api::Units>([&](const auto& field) {
+    using M = typename std::decay_t<decltype(field)>::MemberType;
+    if constexpr (std::is_same_v<M, std::string>) {
+      if (const std::optional<Quantity> q = quantityOf(field.json)) {
+        u.*field.member = unitLabel(*q, system);
+      }
+    }
+  });
   return u;
 }
-
-}  // namespace until_catalogue
-// ---- end of the temporary block
 
 }  // namespace
 
@@ -132,8 +111,9 @@ void ResultCollector::pyCurve(double depth, int criterionCode, std::span<const d
   api::PyCurve curve;
   curve.depth = depth;
   curve.layer = pyLayer_;
-  curve.criterion = until_catalogue::criterionKey(criterionCode);
-  curve.criterionName = until_catalogue::criterionName(criterionCode);
+  const Criterion criterion = criterionFromCode(criterionCode).value_or(Criterion::kNone);
+  curve.criterion = criterionKey(criterion);
+  curve.criterionName = criterionName(criterion);
   curve.y.assign(y.begin(), y.end());
   curve.p.assign(p.begin(), p.end());
   result_.pyCurves.push_back(std::move(curve));
@@ -183,13 +163,15 @@ void setHeadConditions(const AnalysisModel& model, int L, api::LoadCase& c) {
     c.condition2 = load.condition2;
     c.head.axial = load.axialThrust;
   }
-  const until_catalogue::LoadTypeNames names = until_catalogue::loadTypeNames(c.loadType);
-  const api::Units units = until_catalogue::unitsOf(model.options.IUNITS);
-  c.loadTypeText = names.name;
-  c.condition1Name = names.condition1;
-  c.condition1Unit = names.unit1.label(units);
-  c.condition2Name = names.condition2;
-  c.condition2Unit = names.unit2.label(units);
+  const std::optional<HeadLoadType> type = headLoadTypeFromCode(c.loadType);
+  if (!type) return;
+  const HeadLoadTypeText& text = *headLoadTypeText(*type);
+  const int system = model.options.IUNITS;
+  c.loadTypeText = text.name;
+  c.condition1Name = text.condition1Name;
+  c.condition1Unit = unitLabel(text.condition1, system);
+  c.condition2Name = text.condition2Name;
+  c.condition2Unit = unitLabel(text.condition2, system);
 }
 
 }  // namespace
@@ -338,9 +320,9 @@ api::SoilLayer soilLayerOf(const AnalysisModel& model, int k) {
   const auto& layer = model.soil.layers[static_cast<std::size_t>(k)];
   api::SoilLayer out;
   out.layer = k;
-  out.criterion = until_catalogue::criterionKey(layer.criterion);
-  out.criterionName = until_catalogue::criterionName(layer.criterion);
-  out.criterionCode = layer.criterion;
+  out.criterion = criterionKey(layer.criterion);
+  out.criterionName = criterionName(layer.criterion);
+  out.criterionCode = criterionCode(layer.criterion);
   out.top = layer.top;
   out.bottom = layer.bottom;
   return out;
@@ -370,7 +352,7 @@ void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
   r.outcomeText = api::outcomeText(returnCode);
   r.version = model.run.version;
   r.title = titleOf(model);
-  r.units = until_catalogue::unitsOf(model.options.IUNITS);
+  r.units = unitsOf(model.options.IUNITS);
   r.lrfd = model.options.useLrfd;
   r.bendingStiffnessOnly = model.options.ICOM == kAnalysisEiOnly;
 

@@ -1,11 +1,13 @@
 #include "api/result_fields.h"
 
+#include "engine/units.h"
+
 namespace quarn::api_detail {
 
 std::string Unit::labelOf(const api::Units& units, const Part& part) {
   // An angle is in radians whatever the unit system (also before the input
   // has named one).
-  if (part.radians) return "rad";
+  if (part.radians) return std::string(unitLabel(Quantity::kSlope, kUnitsUsCustomary));
   return part.quantity != nullptr ? units.*part.quantity : std::string();
 }
 
