@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "api/result_fields.h"
+#include "engine/criterion.h"
 #include "quarn/quarn.hpp"
 
 namespace py = pybind11;
@@ -158,6 +159,34 @@ py::dict toDict(const quarn::Result& r) {
   return convert.value(r).cast<py::dict>();
 }
 
+// The p-y criteria of the engine's catalogue by code, for the input edits of
+// the package: key, display name, values on each property line, whether the
+// lines are user p-y curves, and which value is the strength (its place on
+// the line and its name; none for a criterion without one).
+py::dict criteria() {
+  py::dict out;
+  for (const quarn::CriterionRow& row : quarn::kCriteria) {
+    if (row.criterion == quarn::Criterion::kNone) continue;
+    py::dict d;
+    d["key"] = std::string(row.trimmedKey());
+    d["name"] = std::string(row.name);
+    d["values"] = row.propertyCount;
+    d["user_curves"] = row.userCurves;
+    py::object position = py::none();
+    const auto values = row.lineValues();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (row.strength != quarn::LayerProperty::kNone && values[i] == row.strength) {
+        position = py::int_(i);
+        break;
+      }
+    }
+    d["strength_position"] = position;
+    d["strength_name"] = std::string(row.strengthName);
+    out[py::int_(quarn::criterionCode(row.criterion))] = d;
+  }
+  return out;
+}
+
 quarn::Options options(const std::string& inputName) {
   quarn::Options o;
   o.keepTexts = true;
@@ -195,4 +224,5 @@ PYBIND11_MODULE(_quarn, m) {
       py::arg("path"), "Analyse the input file at path; returns the result as a dictionary.");
   m.def(
       "version", [] { return quarn::version(); }, "The engine version text.");
+  m.def("criteria", &criteria, "The p-y criteria of the engine by code, as the input holds them.");
 }
