@@ -7,7 +7,9 @@
 #   input, soil, section   (one level: none of the three includes the others)
 #   analysis
 #   report   result writers
-#   run      the run sequence, run files and the entry points
+#   run      the run sequence, run files and LGO
+#   api      the programming interface: results gathered through the run's
+#            observer, JSON, CSV
 #   apps     the command-line front end (apps/), above everything
 #
 # Prints every include that points upward or sideways and fails when there is one.
@@ -23,8 +25,9 @@ level() {
     analysis) echo 3 ;;
     report) echo 4 ;;
     run) echo 5 ;;
+    api) echo 6 ;;
     quarn) echo 0 ;;  # include/quarn: the public headers, usable by every layer
-    apps) echo 6 ;;
+    apps) echo 7 ;;
     *) echo "" ;;
   esac
 }

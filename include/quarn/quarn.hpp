@@ -158,9 +158,15 @@ struct LoadCase {
   std::string name;          // the LRFD combination's name; empty for a load case
   int loadType = 0;          // pile-head load type 1..5 (LRFD combinations: 1, shear and moment)
   std::string loadTypeText;  // e.g. "Shear and Moment"
-  double condition1 = 0.0;   // first head condition as entered (factored for LRFD)
-  double condition2 = 0.0;   // second head condition as entered (factored for LRFD)
-  HeadValues head;           // computed at the pile head
+  // The two prescribed head values: their names ("Shear", "Moment"), the
+  // values as entered (factored for LRFD) and their unit labels.
+  std::string condition1Name;
+  double condition1 = 0.0;
+  std::string condition1Unit;
+  std::string condition2Name;
+  double condition2 = 0.0;
+  std::string condition2Unit;
+  HeadValues head;  // computed at the pile head
   NodeTable nodes;
   double maxMoment = 0.0;       // signed value of largest magnitude along the pile
   double maxMomentDepth = 0.0;  // depth where it occurs
@@ -194,6 +200,9 @@ struct LrfdPerformanceRow {
   double flexureResistanceFactor = 0.0;
   std::optional<double> factoredCapacity;  // none for an elastic section
   double maxMoment = 0.0;
+  // |maxMoment| / factoredCapacity, the fraction of the capacity the moment
+  // mobilizes; none for an elastic section.
+  std::optional<double> fractionMobilized;
   double maxShear = 0.0;
   double headDeflection = 0.0;
   double headRotation = 0.0;
@@ -216,24 +225,28 @@ struct MomentCurvature {
 
 struct SectionResult {
   int section = 0;                      // 1-based
+  double top = 0.0;                     // depth of the section's top below the pile head
+  double bottom = 0.0;                  // depth of its bottom
   std::vector<MomentCurvature> tables;  // one per axial thrust, ascending
 };
 
 // A soil layer of the profile: the p-y curves of its nodes follow its criterion.
 struct SoilLayer {
-  int layer = 0;          // 1-based
-  std::string criterion;  // the p-y criterion's key as the report shows it, e.g. "API Sand"
-  int criterionCode = 0;  // 1..20
-  double top = 0.0;       // depth below the pile head of the layer's top
+  int layer = 0;              // 1-based
+  std::string criterion;      // the p-y criterion's key as the report shows it, e.g. "API Sand"
+  std::string criterionName;  // its display name, e.g. "Sand (Reese, et al.)"
+  int criterionCode = 0;      // 1..20
+  double top = 0.0;           // depth below the pile head of the layer's top
   double bottom = 0.0;
 };
 
 // A p-y curve printed at a requested depth (values as printed: the
 // p- and y-multipliers applied).
 struct PyCurve {
-  double depth = 0.0;     // below the pile head
-  int layer = 0;          // soil layer (1-based)
-  std::string criterion;  // the key of the layer's p-y criterion
+  double depth = 0.0;         // below the pile head
+  int layer = 0;              // soil layer (1-based)
+  std::string criterion;      // the key of the layer's p-y criterion
+  std::string criterionName;  // its display name
   std::vector<double> y;
   std::vector<double> p;
 };

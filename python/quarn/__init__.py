@@ -16,7 +16,7 @@ analyses through a Dask cluster.
 from __future__ import annotations
 
 import os
-from typing import List, Union
+from typing import Union
 
 from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurvature, PyCurve, Result,
                       SoilLayer, Table)
@@ -24,22 +24,20 @@ from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurva
 __all__ = ["analyse", "QuarnError", "Result", "Table", "LoadCase", "Message", "MomentCurvature", "PyCurve",
            "HeadStiffness", "LengthStudy", "SoilLayer", "version"]
 
-_KINDS = {1: "input error", 2: "runtime error", 9: "internal error of the soil-property lookup"}
-
-
 class QuarnError(Exception):
     """The engine stopped the run on an error.
 
     ``number`` is the engine's error number (input error 18, runtime error 7),
-    ``code`` the return code of the run (118, 207), ``kind`` "input error" or
-    "runtime error", ``text`` the error block the report prints, and
-    ``result`` what the run produced up to the stop (its report text included)."""
+    ``code`` the return code of the run (118, 207), ``kind`` the outcome of the
+    run ("input error", "runtime error" or "soil lookup error"), ``text`` the
+    error block the report prints, and ``result`` what the run produced up to
+    the stop (its report text included)."""
 
     def __init__(self, result: Result):
         error = result.errors[0] if result.errors else None
         self.code = result.return_code
-        self.number = error.number if error else (self.code % 100 if self.code < 999 else self.code)
-        self.kind = _KINDS.get(self.code // 100, "error")
+        self.number = error.number if error else 0
+        self.kind = result.outcome
         self.text = result.error_text(error) if error else result.outcome_text
         self.result = result
         first = next((line for line in self.text.splitlines() if line.startswith("Problem:")),
@@ -67,34 +65,9 @@ def analyse(source: Union[str, os.PathLike], *, check: bool = True) -> Result:
         name = os.fspath(source)
         raw = _quarn.analyse_file(name)
     result = result_from_dict(raw, source=name)
-    result.section_depths = _section_depths(source, result)
     if check and not result.ok:
         raise QuarnError(result)
     return result
-
-
-def _section_depths(source: Union[str, os.PathLike], result: Result) -> List[float]:
-    """Depths of the boundaries between pile sections, in the unit of the node
-    depths, from the section lengths of the input (the result gives the section
-    of every node, not where a section ends). Empty when the input cannot be read."""
-    from .inputs import InputError, InputText
-
-    try:
-        if isinstance(source, str) and _is_input_text(source):
-            text = source
-        else:
-            with open(source, encoding="latin-1") as handle:
-                text = handle.read()
-        lengths = InputText(text).section_lengths()
-    except (OSError, InputError, ValueError, IndexError):
-        return []
-    # Section lengths are entered in feet where depths along the pile are in inches.
-    factor = 12.0 if result.units.get("length") == "in" else 1.0
-    depths, depth = [], 0.0
-    for length in lengths[:-1]:
-        depth += length * factor
-        depths.append(depth)
-    return depths
 
 
 def version() -> str:

@@ -4,10 +4,12 @@
 #include <functional>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "analysis/head_stiffness.h"
 #include "analysis/load_cases.h"
 #include "analysis/lrfd.h"
+#include "analysis/lrfd_performance.h"
 #include "analysis/pile_model.h"
 #include "engine/messages.h"
 #include "input/echo.h"
@@ -18,7 +20,6 @@
 #include "report/head_stiffness_table.h"
 #include "report/length_study_table.h"
 #include "report/summary.h"
-#include "run/api_collect.h"
 #include "run/finish_run.h"
 #include "run/header.h"
 #include "run/run_files.h"
@@ -57,19 +58,26 @@ void preparePileModel(RunContext& ctx) {
 }
 
 // The results of a case and its length study go to the report and the plot
-// file, and to the collector of the structured results when there is one.
+// file, and to the run's observer when there is one.
 void writeCaseResults(RunContext& ctx, const analysis::CaseResponse& response) {
   report::Write_Case_Results(ctx, response);
-  if (ResultCollector* collector = ResultCollector::of(ctx)) {
-    collector->addCase(ctx.model, response);
-  }
+  if (ctx.observer != nullptr) ctx.observer->caseSolved(ctx.model, response);
 }
 
 void writeLengthStudy(RunContext& ctx, const analysis::LengthStudy& study) {
   report::Write_Length_Study(ctx, study);
-  if (ResultCollector* collector = ResultCollector::of(ctx)) {
-    collector->addLengthStudy(ctx.model, study);
-  }
+  if (ctx.observer != nullptr) ctx.observer->lengthStudy(ctx.model, study);
+}
+
+// The summary of the cases; for LRFD combinations the moment performance of
+// every section under every combination, judged by the analysis.
+void writeSummary(RunContext& ctx) {
+  report::Write_Pile_Summary(ctx);
+  if (!ctx.model.options.useLrfd) return;
+  const std::vector<analysis::LrfdPerformanceRow> rows =
+      analysis::Evaluate_Lrfd_Performance(ctx.model);
+  report::writeLrfdPerformanceTable(ctx.report, rows);
+  if (ctx.observer != nullptr) ctx.observer->lrfdPerformance(ctx.model, rows);
 }
 
 // The pile-head stiffness terms, when the options ask for them and no error
@@ -82,9 +90,7 @@ void computeHeadStiffness(RunContext& ctx) {
   const analysis::HeadStiffness stiffness =
       analysis::Compute_Head_Stiffness(ctx, report::writeEquilibriumVerdict);
   report::Write_Head_Stiffness(ctx, stiffness);
-  if (ResultCollector* collector = ResultCollector::of(ctx)) {
-    collector->setHeadStiffness(ctx.model, stiffness);
-  }
+  if (ctx.observer != nullptr) ctx.observer->headStiffness(ctx.model, stiffness);
 }
 
 // The steps of a run once its input and output channels are open, in their
@@ -120,7 +126,7 @@ void analyseOpenFiles(RunContext& ctx) {
   analysis::Analyze_Load_Cases(ctx, writeCaseResults, writeLengthStudy);
   // Also after a reported case of load type 4 that did not converge: its
   // error stops the run once the summary is written.
-  report::Write_Pile_Summary(ctx);
+  writeSummary(ctx);
   computeHeadStiffness(ctx);
 }
 
