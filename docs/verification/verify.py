@@ -18,11 +18,12 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from quarnverify import manual  # noqa: E402
 from quarnverify.run import INPUTS, Runner  # noqa: E402
-from quarnverify import checks_beam, checks_matlock  # noqa: E402
+from quarnverify import checks_beam, checks_equilibrium, checks_matlock  # noqa: E402
 
 GROUPS = [
     ("beam", "Beam on an elastic foundation", checks_beam.INTRO, checks_beam.checks),
     ("matlock", "Subgrade modulus growing linearly with depth", checks_matlock.INTRO, checks_matlock.checks),
+    ("equilibrium", "Equilibrium and mesh convergence", checks_equilibrium.INTRO, checks_equilibrium.checks),
 ]
 
 
@@ -44,7 +45,8 @@ def main():
         t0 = time.monotonic()
         checks = fn(runner)
         groups.append((title, intro, checks))
-        print(f"{title}: {sum(c.passed for c in checks)} of {len(checks)} checks pass "
+        real = [c for c in checks if not c.study]
+        print(f"{title}: {sum(c.passed for c in real)} of {len(real)} checks pass "
               f"({time.monotonic() - t0:.1f} s)", flush=True)
 
     try:
@@ -56,12 +58,12 @@ def main():
     meta = {"version": version or "(version not printed)", "commit": commit, "runs": runner.count,
             "date": manual.today()}
     (out / "inputs").mkdir(exist_ok=True)
-    for qin in sorted(INPUTS.glob("*.qin")):
+    for qin in sorted(INPUTS.glob("*.qin")) + sorted((INPUTS.parent.parent.parent / "examples").glob("*.qin")):
         shutil.copy(qin, out / "inputs" / qin.name)
     (out / "index.html").write_text(manual.render_html(groups, meta))
     (out / "summary.md").write_text(manual.render_markdown(groups, meta))
     shutil.rmtree(out / "runs", ignore_errors=True)
-    checks = [c for _, _, cs in groups for c in cs]
+    checks = [c for _, _, cs in groups for c in cs if not c.study]
     failed = [c for c in checks if not c.passed]
     for c in failed:
         print(f"FAILED {c.id} {c.title}")

@@ -83,7 +83,8 @@ def checks(runner):
         i = int(np.argmax(d))
         est = np.max(fd_estimate(quarn[::2], coarse))
         prof.append(Row(f"{label}, largest difference along the pile (at Z = {z[i]:.3g})", "–",
-                        float(quarn[i]), float(ref[i]), float(2 * est + ROUNDOFF * np.max(np.abs(ref)))))
+                        float(quarn[i]), float(ref[i]), float(2 * est + ROUNDOFF * np.max(np.abs(ref))),
+                        float(np.max(np.abs(ref)))))
 
     fig, axes = plt.subplots(1, 4, figsize=(10.4, 3.6), sharey=True)
     for ax, (label, qv, ref, pub) in zip(axes, (

@@ -50,7 +50,7 @@ def profile_row(quantity, unit, x, fine, coarse, reference, skip_tip=False, dept
     est = np.max(fd_estimate(fine[:2 * common:2], coarse[:common]))
     tol = 2.0 * est + ROUNDOFF * np.max(np.abs(reference))
     where = f"{quantity}, largest difference along the pile (at {x[i] / depth_scale:.3g} {depth_unit})"
-    return Row(where, unit, float(fine[i]), float(reference[i]), float(tol))
+    return Row(where, unit, float(fine[i]), float(reference[i]), float(tol), float(np.max(np.abs(reference))))
 
 
 def profile_figure(x_ft, panels, title):

@@ -27,6 +27,7 @@ class Row:
     quarn: float
     reference: float
     tolerance: float
+    scale: float = None     # the value relative differences are shown against (default: the reference)
 
     @property
     def difference(self):
@@ -52,9 +53,12 @@ class Check:
     figure: str = ""        # inline SVG
     notes: str = ""
     condition: tuple = None  # (text, passed) for a check that is a yes/no fact, not a number
+    study: bool = False     # an observation shown with its explanation, not a pass/fail check
 
     @property
     def passed(self):
+        if self.study:
+            return True
         ok = all(r.passed for r in self.rows)
         if self.condition is not None:
             ok = ok and self.condition[1]
@@ -96,16 +100,22 @@ def fmt(v):
     return f"{v:.5e}"
 
 
+def _scale(r):
+    return abs(r.scale) if r.scale else abs(r.reference)
+
+
 def fmt_tol(r):
-    rel = abs(r.tolerance / r.reference) if r.reference else None
+    rel = abs(r.tolerance) / _scale(r) if _scale(r) else None
     t = fmt(r.tolerance)
-    return t + (f" ({rel:.2%})" if rel is not None and rel < 10 else "")
+    suffix = " of the largest" if r.scale else ""
+    return t + (f" ({rel:.2%}{suffix})" if rel is not None and rel < 10 else "")
 
 
 def fmt_diff(r):
     d = r.difference
-    rel = abs(d / r.reference) if r.reference else None
-    return fmt(d) + (f" ({rel:.3%})" if rel is not None and rel < 10 else "")
+    rel = abs(d) / _scale(r) if _scale(r) else None
+    suffix = " of the largest" if r.scale else ""
+    return fmt(d) + (f" ({rel:.3%}{suffix})" if rel is not None and rel < 10 else "")
 
 
 CSS = """
@@ -116,6 +126,7 @@ h3{margin:0 0 .4em 0;font-size:1.1em} .meta{color:#555}
 .check.fail{border-left-color:#c33;background:#fff6f6}
 .badge{float:right;font-family:sans-serif;font-size:.8em;font-weight:bold;padding:.15em .6em;border-radius:3px;color:#fff;background:#2a7}
 .fail .badge{background:#c33}
+.check.study{border-left-color:#789} .study .badge{background:#789}
 table{border-collapse:collapse;font-size:.86em;margin:.5em 0;font-family:'DejaVu Sans',Arial,sans-serif}
 th,td{border:1px solid #ccd;padding:.2em .5em;text-align:right;vertical-align:top}
 th{background:#eef1f4} td.q,th.q{text-align:left}
@@ -133,7 +144,7 @@ ol.refs li{margin-bottom:.4em}
 
 def render_html(groups, meta):
     """The manual: groups is a list of (title, introduction, [Check])."""
-    checks = [c for _, _, cs in groups for c in cs]
+    checks = [c for _, _, cs in groups for c in cs if not c.study]
     failed = [c for c in checks if not c.passed]
     out = ["<!DOCTYPE html><html lang='en'><head><meta charset='utf-8'>",
            "<title>Quarn verification manual</title><style>", CSS, "</style></head><body>",
@@ -165,23 +176,34 @@ def render_html(groups, meta):
     return "\n".join(out)
 
 
+def worst(c):
+    """The largest ratio of difference to tolerance over the rows of a check."""
+    return max((abs(r.difference) / r.tolerance if r.tolerance > 0 else
+                (0.0 if r.difference == 0 else math.inf)) for r in c.rows) if c.rows else 0.0
+
+
 def summary_table(groups):
     rows = ["<table class='summary'><tr><th class='q'>Check</th><th class='q'>What</th>"
             "<th>Values</th><th>Largest |difference| / tolerance</th><th>Result</th></tr>"]
     for _, _, cs in groups:
         for c in cs:
-            ratio = max((abs(r.difference) / r.tolerance if r.tolerance > 0 else
-                         (0.0 if r.difference == 0 else math.inf)) for r in c.rows) if c.rows else 0.0
+            ratio = worst(c)
             rows.append(f"<tr><td class='q'><a href='#{c.id}'>{c.id}</a></td><td class='q'>{html.escape(c.title)}"
-                        f"</td><td>{len(c.rows)}</td><td>{ratio:.2f}</td><td>{'pass' if c.passed else 'FAIL'}</td></tr>")
+                        f"</td><td>{len(c.rows)}</td><td>{'–' if c.study else f'{ratio:.2f}'}</td>"
+                        f"<td>{'study' if c.study else 'pass' if c.passed else 'FAIL'}</td></tr>")
     rows.append("</table>")
     return "".join(rows)
 
 
 def render_check(c):
-    cls = "check" + ("" if c.passed else " fail")
-    inputs = ", ".join(f"<a href='inputs/{html.escape(n.split()[0])}'>{html.escape(n)}</a>" for n in c.inputs)
-    parts = [f"<div class='{cls}' id='{c.id}'><span class='badge'>{'PASS' if c.passed else 'FAIL'}</span>",
+    cls = "check" + (" study" if c.study else "" if c.passed else " fail")
+    badge = "STUDY" if c.study else "PASS" if c.passed else "FAIL"
+    def link(entry):
+        name, _, note = entry.partition(" ")
+        base = name.split("/")[-1]
+        return f"<a href='inputs/{html.escape(base)}'>{html.escape(base)}</a> {note}"
+    inputs = "; ".join(link(n) for n in c.inputs)
+    parts = [f"<div class='{cls}' id='{c.id}'><span class='badge'>{badge}</span>",
              f"<h3>{c.id} · {html.escape(c.title)}</h3><dl>",
              f"<dt>Verifies</dt><dd>{c.verifies}</dd>",
              f"<dt>Reference</dt><dd>{c.reference}</dd>",
@@ -189,7 +211,14 @@ def render_check(c):
              f"<dt>Tolerance</dt><dd>{c.tolerance}</dd></dl>"]
     if c.condition is not None:
         parts.append(f"<p><b>{'Holds' if c.condition[1] else 'Does not hold'}:</b> {c.condition[0]}</p>")
-    if c.rows:
+    if c.rows and c.study:
+        parts.append("<table><tr><th class='q'>Quantity</th><th class='q'>Unit</th><th>Quarn</th>"
+                     "<th>Compared with</th><th>Difference</th></tr>")
+        for r in c.rows:
+            parts.append(f"<tr><td class='q'>{r.quantity}</td><td class='q'>{r.unit}</td><td>{fmt(r.quarn)}</td>"
+                         f"<td>{fmt(r.reference)}</td><td>{fmt_diff(r)}</td></tr>")
+        parts.append("</table>")
+    elif c.rows:
         parts.append("<table><tr><th class='q'>Quantity</th><th class='q'>Unit</th><th>Quarn</th>"
                      "<th>Reference</th><th>Difference</th><th>Tolerance</th><th></th></tr>")
         for r in c.rows:
@@ -206,7 +235,7 @@ def render_check(c):
 
 
 def render_markdown(groups, meta):
-    checks = [c for _, _, cs in groups for c in cs]
+    checks = [c for _, _, cs in groups for c in cs if not c.study]
     failed = [c for c in checks if not c.passed]
     lines = ["# Quarn verification summary", "",
              f"Quarn {meta['version']}, commit {meta['commit']}, {meta['runs']} analyses, {meta['date']}.", "",
@@ -215,9 +244,9 @@ def render_markdown(groups, meta):
              "| Check | What | Values | Largest \\|difference\\| / tolerance | Result |", "|---|---|---:|---:|---|"]
     for gi, (title, _, cs) in enumerate(groups, 1):
         for c in cs:
-            ratio = max((abs(r.difference) / r.tolerance if r.tolerance > 0 else
-                         (0.0 if r.difference == 0 else math.inf)) for r in c.rows) if c.rows else 0.0
-            lines.append(f"| {c.id} | {c.title} | {len(c.rows)} | {ratio:.2f} | {'pass' if c.passed else '**FAIL**'} |")
+            ratio = worst(c)
+            result = "study" if c.study else "pass" if c.passed else "**FAIL**"
+            lines.append(f"| {c.id} | {c.title} | {len(c.rows)} | {'–' if c.study else f'{ratio:.2f}'} | {result} |")
     if failed:
         lines += ["", "## Failed checks", ""]
         for c in failed:

@@ -7,6 +7,12 @@ import subprocess
 import tempfile
 
 INPUTS = pathlib.Path(__file__).resolve().parent.parent / "inputs"
+ROOT = INPUTS.parent.parent.parent
+
+
+def input_path(name):
+    """An input of the suite (inputs/NAME) or of the repository (examples/NAME.qin)."""
+    return ROOT / name if "/" in name else INPUTS / name
 
 
 class Runner:
@@ -25,7 +31,7 @@ class Runner:
         edits maps an option label (for example "Increments") to its new value; replace is a
         list of (old line, new line) pairs for other lines (each old line must occur once).
         """
-        text = (INPUTS / name).read_text()
+        text = input_path(name).read_text()
         for old, new in replace or []:
             if text.count(old + "\n") != 1:
                 raise KeyError(f"{name}: line {old!r} not found once")
