@@ -18,13 +18,14 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from quarnverify import manual  # noqa: E402
 from quarnverify.run import INPUTS, Runner  # noqa: E402
-from quarnverify import checks_beam, checks_equilibrium, checks_matlock, checks_py  # noqa: E402
+from quarnverify import checks_beam, checks_equilibrium, checks_matlock, checks_py, checks_section  # noqa: E402
 
 GROUPS = [
     ("beam", "Beam on an elastic foundation", checks_beam.INTRO, checks_beam.checks),
     ("matlock", "Subgrade modulus growing linearly with depth", checks_matlock.INTRO, checks_matlock.checks),
     ("equilibrium", "Equilibrium and mesh convergence", checks_equilibrium.INTRO, checks_equilibrium.checks),
     ("py", "p-y criteria against their published formulas", checks_py.INTRO, checks_py.checks),
+    ("section", "Moment-curvature of concrete sections", checks_section.INTRO, checks_section.checks),
 ]
 
 
