@@ -18,7 +18,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from quarnverify import manual  # noqa: E402
 from quarnverify.run import INPUTS, Runner  # noqa: E402
-from quarnverify import checks_beam, checks_equilibrium, checks_matlock, checks_py, checks_section  # noqa: E402
+from quarnverify import checks_beam, checks_equilibrium, checks_matlock, checks_loads, checks_py, checks_section  # noqa: E402
 
 GROUPS = [
     ("beam", "Beam on an elastic foundation", checks_beam.INTRO, checks_beam.checks),
@@ -26,6 +26,7 @@ GROUPS = [
     ("equilibrium", "Equilibrium and mesh convergence", checks_equilibrium.INTRO, checks_equilibrium.checks),
     ("py", "p-y criteria against their published formulas", checks_py.INTRO, checks_py.checks),
     ("section", "Moment-curvature of concrete sections", checks_section.INTRO, checks_section.checks),
+    ("loads", "LRFD factored loads and the pile-length study", checks_loads.INTRO, checks_loads.checks),
 ]
 
 
