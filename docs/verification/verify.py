@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
-from quarnverify import manual  # noqa: E402
+from quarnverify import manual, notes  # noqa: E402
 from quarnverify.run import INPUTS, Runner  # noqa: E402
 from quarnverify import checks_beam, checks_equilibrium, checks_matlock, checks_loads, checks_py, checks_section  # noqa: E402
 
@@ -59,7 +59,7 @@ def main():
         commit = "unknown"
     version = next((r.get("version", "") for r in runner.cache.values()), "")
     meta = {"version": version or "(version not printed)", "commit": commit, "runs": runner.count,
-            "date": manual.today()}
+            "date": manual.today(), "closing": notes.CLOSING}
     (out / "inputs").mkdir(exist_ok=True)
     for qin in sorted(INPUTS.glob("*.qin")) + sorted((INPUTS.parent.parent.parent / "examples").glob("*.qin")):
         shutil.copy(qin, out / "inputs" / qin.name)

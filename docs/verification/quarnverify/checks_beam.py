@@ -70,26 +70,29 @@ def checks(runner):
     longref = "elastic-long-pile.qin (and the same with <code>Increments 250</code>)"
 
     # The long-pile formulas are those of the semi-infinite beam; the pile is 100 ft long
-    # (beta L = 9.58), so the finite-length effect is bounded by the exact finite-beam solution.
-    def semi_vs_finite(semi, fin):
+    # (beta L = 9.58). The finite-length effect is bounded, without the formula under test, by the
+    # difference between the exact free-tipped beams of 100 ft and of 200 ft.
+    finite2 = beam.FiniteBeam(EI, KH, 2 * L)
+
+    def length_effect(head, v1, v2):
         x = np.linspace(0, L, 501)
-        a, c = semi(x), fin(x)
+        a, c = finite.solve(head, v1, v2)(x), finite2.solve(head, v1, v2)(x)
         return {k: float(np.max(np.abs(a[k] - c[k]))) for k in ("y", "S", "M", "V")}
 
     cases = [
         ("B1", 1, "Long pile, free head, head shear", beam.long_free_head(EI, KH, 1.0e4, 0.0),
-         finite.solve("moment", 1.0e4, 0.0), ("y", "S"),
+         ("moment", 1.0e4, 0.0), ("y", "S"),
          "y<sub>0</sub> = P/(2EIβ³), θ<sub>0</sub> = −P/(2EIβ²); profile y = (P/2EIβ³) e<sup>−βx</sup> cos βx"),
         ("B2", 2, "Long pile, free head, head moment", beam.long_free_head(EI, KH, 0.0, 1.0e6),
-         finite.solve("moment", 0.0, 1.0e6), ("y", "S"),
+         ("moment", 0.0, 1.0e6), ("y", "S"),
          "y<sub>0</sub> = M/(2EIβ²), θ<sub>0</sub> = −M/(EIβ); profile y = (M/2EIβ²) e<sup>−βx</sup> (cos βx − sin βx)"),
         ("B3", 3, "Long pile, fixed head, head shear", beam.long_fixed_head(EI, KH, 1.0e4),
-         finite.solve("slope", 1.0e4, 0.0), ("y", "M"),
+         ("slope", 1.0e4, 0.0), ("y", "M"),
          "y<sub>0</sub> = P/(4EIβ³), M<sub>0</sub> = −P/(2β); profile y = (P/4EIβ³) e<sup>−βx</sup> (cos βx + sin βx)"),
     ]
     for cid, case, title, semi, fin, what, formula in cases:
         rows, fig = _compare(long_, long2, case, semi, what)
-        trunc = semi_vs_finite(semi, fin)
+        trunc = length_effect(*fin)
         unitkey = {"in": "y", "rad": "S", "in-lbs": "M", "lbs": "V"}
         for r in rows:
             r.tolerance += trunc[unitkey[r.unit]]
@@ -99,15 +102,15 @@ def checks(runner):
             "and the head values, against the closed form of the semi-infinite beam.",
             cite("hetenyi1946", "semi-infinite beams loaded at the end (chapter II)") + ": " + formula + ".",
             ["hetenyi1946", "richardson1911"], [longref + f", load case {case}"], rows,
-            TOL_FD + f" Plus the finite-length effect: the pile is 100 ft long (βL = {b * L:.2f}), and the "
-            "exact solution of the free-tipped beam of that length differs from the semi-infinite one by at "
-            f"most {trunc['y']:.2e} in in deflection and {trunc['M']:.2e} in-lbs in moment; that bound is added.",
+            TOL_FD + f" Plus the finite-length effect: the pile is 100 ft long (βL = {b * L:.2f}); the exact "
+            "solutions of the free-tipped beams of 100 ft and of 200 ft differ by at most "
+            f"{trunc['y']:.2e} in in deflection and {trunc['M']:.2e} in-lbs in moment, and that bound is added.",
             figure=fig))
 
     # Pile-head stiffness terms.
     st, st2 = long_["stiffness"], long2["stiffness"]
     terms = beam.long_head_terms(EI, KH)
-    fterms = finite.head_stiffness()
+    fterms, fterms2 = finite.head_stiffness(), finite2.head_stiffness()
     rows = []
     formulas = {"K22": "4EIβ³", "K23": "2EIβ²", "K32": "2EIβ²", "K33": "2EIβ"}
     units = {"K22": "lb/in", "K23": "lbs/rad", "K32": "in-lbs/in", "K33": "in-lbs/rad"}
@@ -115,7 +118,7 @@ def checks(runner):
         q = st["levels"][0][key]
         q2 = st2["levels"][0][key]
         spread = max(abs(lv[key] - q) for lv in st["levels"])
-        tol = float(fd_tolerance(q, q2, terms[key])) + abs(terms[key] - fterms[key]) + spread
+        tol = float(fd_tolerance(q, q2, terms[key])) + abs(fterms2[key] - fterms[key]) + spread
         rows.append(Row(f"{key} = {formulas[key]} (load level 1 of 10)", units[key], q, terms[key], tol))
     out.append(Check(
         "B4", "Pile-head stiffness terms of a long pile",
@@ -125,8 +128,8 @@ def checks(runner):
         cite("hetenyi1946", "chapter II") + ": inverting the head flexibilities y = P/(2EIβ³) + M/(2EIβ²), "
         "θ = −P/(2EIβ²) − M/(EIβ) gives K22 = 4EIβ³, K23 = K32 = 2EIβ², K33 = 2EIβ.",
         ["hetenyi1946", "richardson1911"], [longref + ", ComputeKmatrix YES"], rows,
-        TOL_FD + " Plus the finite-length effect (the difference between these terms and those of the exact "
-        "100 ft beam) and the spread of the ten load levels (zero for a linear system up to round-off)."))
+        TOL_FD + " Plus the finite-length effect (the difference between the terms of the exact beams of 100 ft "
+        "and 200 ft) and the spread of the ten load levels (zero for a linear system up to round-off)."))
 
     # Finite pile.
     fin_ = runner.run("elastic-finite-pile.qin")
@@ -215,9 +218,7 @@ def _buckling(runner, L):
     q, q2 = 0.5 * (lo + hi), 0.5 * (lo2 + hi2)
     tol = float(fd_tolerance(q, q2, qcr)) + (hi - lo) + (hi2 - lo2)
     rows = [Row("critical axial thrust (bisection between a run that ends normally and one that stops)", "lbs",
-                q, qcr, tol),
-            Row("for comparison: √(E<sub>s</sub>EI) of the semi-infinite beam with a free end", "lbs",
-                q, math.sqrt(KH * EI), tol + abs(math.sqrt(KH * EI) - qcr))]
+                q, qcr, tol)]
     return Check(
         "B9", "Buckling of a long pile under axial compression",
         "The thrust at which the pile with its soil loses stability: below it the run ends normally, above it "
@@ -230,6 +231,9 @@ def _buckling(runner, L):
         "r = −e<sup>±iπ/3</sup>(k/EI)<sup>1/4</sup>).",
         ["hetenyi1946", "timoshenko1961", "richardson1911"],
         ["elastic-buckling.qin (its thrust varied; also with <code>Increments 250</code>)"], rows,
-        TOL_FD + " Plus the widths of the two bisection brackets. The second row adds the difference between "
-        "the 100 ft beam and the semi-infinite one.",
-        notes=f"Quarn's brackets: 500 increments [{lo:.6e}, {hi:.6e}] lbs, 250 increments [{lo2:.6e}, {hi2:.6e}] lbs.")
+        TOL_FD + " Plus the widths of the two bisection brackets.",
+        notes=f"Quarn's brackets: 500 increments [{lo:.6e}, {hi:.6e}] lbs, 250 increments [{lo2:.6e}, {hi2:.6e}] lbs. "
+        f"The semi-infinite beam with a free end buckles at √(E<sub>s</sub>EI) = {math.sqrt(KH * EI):.6e} lbs, "
+        f"{(math.sqrt(KH * EI) / qcr - 1):.2%} above the 100 ft pile: at that thrust the buckling mode decays from a "
+        "free end only as exp(−0.71 βx), so the modes of the two free ends of a 100 ft pile (βL = 9.6) still interact "
+        "by about 10<sup>−3</sup>.")

@@ -69,7 +69,7 @@ def checks(runner):
     return out
 
 
-def _order_check(cid, title, name, meshes, errors_of, coarse_bh2, what, ref_text, cites, scale_text):
+def _order_check(cid, title, name, meshes, errors_of, coarse_bh2, fine_bh2, what, ref_text, cites, scale_text):
     """Observed order from the errors against an exact solution on meshes from 40 to 500 increments."""
     errs = {}
     for n in meshes:
@@ -82,8 +82,8 @@ def _order_check(cid, title, name, meshes, errors_of, coarse_bh2, what, ref_text
         rows.append(Row(f"observed order of the {label} (least-squares slope of log error over log h, "
                         f"{meshes[0]} to {meshes[-1]} increments)", "–", float(p), 2.0, coarse_bh2))
         local = np.log(e[:-1] / e[1:]) / np.log(h[:-1] / h[1:])
-        rows.append(Row(f"observed order of the {label} between {meshes[0]} and {meshes[1]} increments "
-                        "(the coarsest pair)", "–", float(local[0]), 2.0, coarse_bh2))
+        rows.append(Row(f"observed order of the {label} between {meshes[-2]} and {meshes[-1]} increments "
+                        "(the finest pair)", "–", float(local[-1]), 2.0, fine_bh2))
         series[label] = e
     fig, ax = plt.subplots(figsize=(5.2, 3.6))
     for label, e in series.items():
@@ -101,8 +101,9 @@ def _order_check(cid, title, name, meshes, errors_of, coarse_bh2, what, ref_text
         f"{len(meshes)} meshes from {meshes[0]} to {meshes[-1]} increments, and its observed order.",
         ref_text, cites, [name + " with <code>Increments</code> " + ", ".join(map(str, meshes))], rows,
         "The error of a second-order scheme expands as c₂h² + c₄h⁴ + …, so its observed order is "
-        f"2 + O({scale_text}). The tolerance is that quantity at the coarsest mesh, {coarse_bh2:.3f}: a "
-        "first-order term (a boundary condition or a load taken at the wrong node) would give an order near 1.",
+        f"2 + O({scale_text}). The tolerance is that quantity at the coarser mesh of the comparison: {coarse_bh2:.3f} "
+        f"for the fit over all meshes (set by the coarsest), {fine_bh2:.1e} for the finest pair. A first-order term "
+        "(a boundary condition or a load taken at the wrong node) would give an order near 1.",
         figure=svg(fig))
 
 
@@ -123,7 +124,7 @@ def _convergence(runner):
 
     bh = beam.beta(EI, KH) * 1200.0 / meshes[0]
     c1 = _order_check("C1", "Order of convergence: constant subgrade modulus", "elastic-long-pile.qin", meshes,
-                      long_errors, bh**2, [("y", "head deflection"), ("M", "moment along the pile (largest error)")],
+                      long_errors, bh**2, (beam.beta(EI, KH) * 1200.0 / meshes[-2]) ** 2, [("y", "head deflection"), ("M", "moment along the pile (largest error)")],
                       cite("hetenyi1946") + ": the exact solution of the 100 ft beam (load case 1 of check B1).",
                       ["hetenyi1946"], "(βh)²")
 
@@ -138,7 +139,7 @@ def _convergence(runner):
         return {"y": abs(ay - A["y"][0]), "M": float(np.max(np.abs(am - A["m"])))}
 
     c2 = _order_check("C2", "Order of convergence: subgrade modulus proportional to depth",
-                      "elastic-linear-subgrade.qin", meshes, matlock_errors, (ZMAX / meshes[0]) ** 2,
+                      "elastic-linear-subgrade.qin", meshes, matlock_errors, (ZMAX / meshes[0]) ** 2, (ZMAX / meshes[-2]) ** 2,
                       [("y", "head deflection coefficient A<sub>y</sub>"), ("M", "moment coefficient A<sub>m</sub> (largest error)")],
                       cite("matlock1960") + ": the exact series solution of check M2.", ["matlock1960"], "(h/T)²")
     return [c1, c2, _examples_study(runner, meshes)]

@@ -61,10 +61,14 @@ def checks(runner):
              "Am_max": "largest A<sub>m</sub>", "Fy": "F<sub>y</sub>: y<sub>0</sub> EI/(P T³), fixed head",
              "Fm": "F<sub>m</sub>: M<sub>0</sub>/(P T), fixed head"}
     pub_rows, exact_rows = [], []
+    # The accuracy of the 1960 table, judged for each coefficient from the others of the same table:
+    # the largest relative difference between a published value and the exact series, leaving the
+    # coefficient itself out (so that an error in one published value cannot widen its own tolerance).
+    rel = {k: abs(PUBLISHED[k] - exact[k]) / abs(exact[k]) for k in PUBLISHED}
     for key in PUBLISHED:
         fd = float(fd_tolerance(q[key], q2[key], exact[key]))
         rounding = 0.5 * 10.0 ** -DECIMALS[key]
-        table_error = abs(PUBLISHED[key] - exact[key])
+        table_error = max(v for k, v in rel.items() if k != key) * abs(exact[key])
         pub_rows.append(Row(names[key], "–", q[key], PUBLISHED[key], fd + rounding + table_error))
         exact_rows.append(Row(names[key], "–", q[key], exact[key], fd))
     # The largest A_m is found on the nodes: its depth is known to half a node spacing.
@@ -120,8 +124,10 @@ def checks(runner):
               ["matlock1960", "reese2001", "richardson1911"], inp, pub_rows,
               "The published coefficients are rounded to three decimals (two for the fixed head): half a unit "
               "of the last digit. They were computed in 1960 by finite differences and differ from the exact "
-              "solution of their own equation (check M2) by up to 0.3 %: that difference, |published − exact|, "
-              "is added, as is the finite-difference error of Quarn (twice the Richardson estimate). Quarn is "
+              "solution of their own equation (check M2) by up to 0.3 %. That accuracy of the table is allowed "
+              "for each coefficient as the largest relative difference between the <i>other</i> published "
+              "coefficients and the exact solution (so that an error in one published value cannot widen its own "
+              "tolerance), plus the finite-difference error of Quarn (twice the Richardson estimate). Quarn is "
               "held to the exact solution, without these allowances, in check M2.",
               notes="The largest differences here are those of the 1960 tables, not of Quarn: "
               + ", ".join(f"{k} published {PUBLISHED[k]}, exact {exact[k]:.4f}" for k in ("Ay", "Bs", "Fy"))

@@ -42,7 +42,7 @@ def _check(cid, title, verifies, reference, cites, inp, runs, tol_text, notes):
             compared = int(np.sum(np.isfinite(pr)))
             rows.append(Row(f"{label}, z = {z / 12:g} ft: p at y = {y[i]:.4g} in (largest of {compared} points "
                             "relative to its tolerance)", "lb/in", float(p[i]), float(pr[i]), float(tol[i]),
-                            float(np.max(np.abs(pr)))))
+                            float(np.nanmax(np.abs(pr)))))
             rows.append(Row(f"{label}, z = {z / 12:g} ft: p at the last point, y = {y[-1]:.4g} in", "lb/in",
                             float(p[-1]), float(pr[-1]), float(tol[-1])))
             hand_rows.append((label, z, hand))

@@ -10,8 +10,8 @@ INTRO = f"""<p>For a concrete section Quarn builds the moment-curvature relation
 100 slices, finding for each curvature the neutral axis that balances the axial thrust, and summing the
 moments of the slices' stresses. Two independent references are used here. The first is hand
 calculation: the elastic bending stiffness of the uncracked transformed section, the curvature at which
-the extreme fibre reaches the cracking strain, and the nominal moment by the equivalent rectangular
-stress block of {cite('aci318')}. The second is a fibre computation written for this manual
+the extreme fibre reaches the cracking strain, and, for comparison, the nominal moment by the equivalent
+rectangular stress block of {cite('aci318')}. The second is a fibre computation written for this manual
 (<code>quarnverify/fibre.py</code>): the same material laws, the section cut into 2000 strips whose areas
 are exact, each bar a point at its centre, the neutral axis found by bisection.</p>
 <p>The material laws are those Quarn documents: concrete in compression follows the parabola
@@ -93,8 +93,6 @@ def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, b
     rows.append(Row("nominal moment M<sub>n</sub> at a concrete strain of 0.003, against the fibre computation",
                     "in-kip", t["nominalMoment"], Mn_fibre, tol_n))
     Mn_block, c_block = block
-    rows.append(Row("nominal moment M<sub>n</sub>, against the ACI stress block (hand)", "in-kip", t["nominalMoment"],
-                    Mn_block, tol_n + abs(Mn_fibre - Mn_block)))
 
     fig, (ax1, ax2) = plt.subplots(1, 2, figsize=(9.0, 3.4))
     ax1.plot(phis, Mf, "-", color="#1f4e8c", label="fibre computation (2000 strips)")
@@ -121,7 +119,10 @@ def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, b
             f"cracking moment of the gross section f<sub>r</sub> I<sub>g</sub>/y<sub>t</sub> = {fr * gross_I / (H / 2):.1f} in-kip "
             f"(ACI 318-19, 24.2.3.5; for information: it leaves out the bars and uses E<sub>c</sub>); ACI stress block "
             f"β<sub>1</sub> = {beta1:.2f}, c = {c_block:.3f} in, a = {beta1 * c_block:.3f} in, M<sub>n</sub> = {Mn_block:.1f} "
-            f"in-kip. Fibre computation: M<sub>n</sub> = {Mn_fibre:.1f} in-kip at φ = {phin:.4e} rad/in (c = {cn:.3f} in); "
+            f"in-kip, {Mn_block / t['nominalMoment'] - 1:+.2%} from Quarn's M<sub>n</sub> and "
+            f"{Mn_block / Mn_fibre - 1:+.2%} from the fibre computation's: the block is a simplification of the curved "
+            "stress distribution (it is calibrated to tests, not to this law), so it is shown, not held to a tolerance. "
+            f"Fibre computation: M<sub>n</sub> = {Mn_fibre:.1f} in-kip at φ = {phin:.4e} rad/in (c = {cn:.3f} in); "
             f"first yield M<sub>y</sub> = {My:.1f} in-kip at φ = {phiy:.4e} rad/in.</p>")
     return Check(
         cid, title,
@@ -135,9 +136,7 @@ def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, b
         "cross, against 2000 strips; for M<sub>n</sub> and M<sub>y</sub> also twice the error of interpolating linearly "
         "between the table's points (estimated on the fibre curve at Quarn's curvatures). Uncracked stiffness: the "
         "parabola's secant at the first point falls below its initial slope by at most x/2, x = ε/ε<sub>0</sub> at the "
-        "extreme fibre. Cracking and first-yield curvatures: half the curvature step in which Quarn marks the change. "
-        "M<sub>n</sub> against the stress block: in addition, the difference between the block and the fibre computation "
-        "of the same section, which is the block's own error as an approximation of the curved stress distribution.",
+        "extreme fibre. Cracking and first-yield curvatures: half the curvature step in which Quarn marks the change.",
         figure=svg(fig), notes=hand + notes)
 
 

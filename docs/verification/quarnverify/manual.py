@@ -160,20 +160,41 @@ def render_html(groups, meta):
            "the rounding of published tables, the single-precision constants of the engine.</p>",
            f"<p><b>{len(checks) - len(failed)} of {len(checks)} checks pass.</b>"
            + (" Failed: " + ", ".join(f"<a href='#{c.id}'>{c.id}</a>" for c in failed) if failed else "")
-           + "</p>", "<h2 class='first'>Contents</h2>", summary_table(groups)]
+           + "</p>", "<h2 class='first'>Contents</h2>", summary_table(groups),
+           "<p>After the checks: the <a href='#closing'>closing note</a> (where Quarn and a reference differ more "
+           "than one would expect, and a check shown failing) and the <a href='#references'>references</a>.</p>"]
     for gi, (title, intro, cs) in enumerate(groups, 1):
         out.append(f"<h2 id='group-{gi}'>{gi}. {html.escape(title)}</h2>{intro}")
         for c in cs:
             out.append(render_check(c))
+    out.append(meta.get("closing", ""))
     out.append("<h2 id='references'>References</h2><ol class='refs'>")
     used = {k for c in checks for k in c.cites}
     for key, text in REFERENCES.items():
         if key in used:
             out.append(f"<li id='ref-{key}'>{text}</li>")
     out.append("</ol>")
-    out.append(meta.get("closing", ""))
     out.append("</body></html>")
     return "\n".join(out)
+
+
+SENSITIVITY = 0.03
+
+
+def detects(r, change=SENSITIVITY):
+    """Whether the row fails when its reference is moved up or down by `change` (of the reference,
+    or of the row's scale for a profile or a reference of zero)."""
+    base = abs(r.scale) if r.scale else abs(r.reference)
+    if base == 0:
+        return False
+    return abs(r.difference + change * base) > r.tolerance and abs(r.difference - change * base) > r.tolerance
+
+
+def sensitivity(c):
+    """'k of n': the rows of a check that a change of 3 % in their reference makes fail."""
+    if c.study or not c.rows:
+        return "–"
+    return f"{sum(detects(r) for r in c.rows)} of {len(c.rows)}"
 
 
 def worst(c):
@@ -184,12 +205,13 @@ def worst(c):
 
 def summary_table(groups):
     rows = ["<table class='summary'><tr><th class='q'>Check</th><th class='q'>What</th>"
-            "<th>Values</th><th>Largest |difference| / tolerance</th><th>Result</th></tr>"]
+            "<th>Values</th><th>Largest |difference| / tolerance</th><th>Values that a 3 % change of the reference "
+            "makes fail</th><th>Result</th></tr>"]
     for _, _, cs in groups:
         for c in cs:
             ratio = worst(c)
             rows.append(f"<tr><td class='q'><a href='#{c.id}'>{c.id}</a></td><td class='q'>{html.escape(c.title)}"
-                        f"</td><td>{len(c.rows)}</td><td>{'–' if c.study else f'{ratio:.2f}'}</td>"
+                        f"</td><td>{len(c.rows)}</td><td>{'–' if c.study else f'{ratio:.2f}'}</td><td>{sensitivity(c)}</td>"
                         f"<td>{'study' if c.study else 'pass' if c.passed else 'FAIL'}</td></tr>")
     rows.append("</table>")
     return "".join(rows)
@@ -241,18 +263,20 @@ def render_markdown(groups, meta):
              f"Quarn {meta['version']}, commit {meta['commit']}, {meta['runs']} analyses, {meta['date']}.", "",
              f"**{len(checks) - len(failed)} of {len(checks)} checks pass.** The full manual with references, "
              "tolerances and figures is `index.html` beside this file.", "",
-             "| Check | What | Values | Largest \\|difference\\| / tolerance | Result |", "|---|---|---:|---:|---|"]
+             "| Check | What | Values | Largest \\|difference\\| / tolerance | Fail at a 3 % change | Result |",
+             "|---|---|---:|---:|---:|---|"]
     for gi, (title, _, cs) in enumerate(groups, 1):
         for c in cs:
             ratio = worst(c)
             result = "study" if c.study else "pass" if c.passed else "**FAIL**"
-            lines.append(f"| {c.id} | {c.title} | {len(c.rows)} | {'–' if c.study else f'{ratio:.2f}'} | {result} |")
+            lines.append(f"| {c.id} | {c.title} | {len(c.rows)} | {'–' if c.study else f'{ratio:.2f}'} | "
+                         f"{sensitivity(c)} | {result} |")
     if failed:
         lines += ["", "## Failed checks", ""]
         for c in failed:
             for r in c.rows:
                 if not r.passed:
-                    lines.append(f"- {c.id} {r.quantity}: Quarn {fmt(r.quarn)}, reference {fmt(r.reference)}, "
+                    lines.append(f"- {c.id} {strip(r.quantity)}: Quarn {fmt(r.quarn)}, reference {fmt(r.reference)}, "
                                  f"difference {fmt(r.difference)}, tolerance {fmt(r.tolerance)} {r.unit}")
             if c.condition is not None and not c.condition[1]:
                 lines.append(f"- {c.id}: does not hold: {re.sub('<[^>]+>', '', c.condition[0])}")
