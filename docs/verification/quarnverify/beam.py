@@ -23,7 +23,7 @@ def beta(EI, k):
 
 
 def long_free_head(EI, k, P, M):
-    """Semi-infinite beam, head shear P and moment M (Hetenyi 1946, art. 10).
+    """Semi-infinite beam, head shear P and moment M (Hetenyi 1946).
 
     y(x) = exp(-b x) (C1 cos bx + C2 sin bx) with C1 = P/(2EIb^3) + M/(2EIb^2),
     C2 = -M/(2EIb^2). Returns a function of x giving (y, S, M, V, p).

@@ -100,7 +100,7 @@ def checks(runner):
             cid, title,
             "Deflection, slope, moment and shear along a long elastic pile under a load at its head, "
             "and the head values, against the closed form of the semi-infinite beam.",
-            cite("hetenyi1946", "semi-infinite beams loaded at the end (chapter II)") + ": " + formula + ".",
+            cite("hetenyi1946", "the semi-infinite beam loaded at its end") + ": " + formula + ".",
             ["hetenyi1946", "richardson1911"], [longref + f", load case {case}"], rows,
             TOL_FD + f" Plus the finite-length effect: the pile is 100 ft long (βL = {b * L:.2f}); the exact "
             "solutions of the free-tipped beams of 100 ft and of 200 ft differ by at most "
@@ -125,7 +125,7 @@ def checks(runner):
         "The stiffness terms K22, K23, K32 and K33 that Quarn computes from its twenty runs with the head "
         "held against rotation or against deflection (option ComputeKmatrix), for a linear pile and soil, "
         "against the stiffness matrix of the semi-infinite beam.",
-        cite("hetenyi1946", "chapter II") + ": inverting the head flexibilities y = P/(2EIβ³) + M/(2EIβ²), "
+        cite("hetenyi1946", "the semi-infinite beam") + ": inverting the head flexibilities y = P/(2EIβ³) + M/(2EIβ²), "
         "θ = −P/(2EIβ²) − M/(EIβ) gives K22 = 4EIβ³, K23 = K32 = 2EIβ², K33 = 2EIβ.",
         ["hetenyi1946", "richardson1911"], [longref + ", ComputeKmatrix YES"], rows,
         TOL_FD + " Plus the finite-length effect (the difference between the terms of the exact beams of 100 ft "
@@ -145,7 +145,7 @@ def checks(runner):
             cid, title,
             "Deflection, slope, moment and shear of a 25 ft elastic pile whose tip moves and rotates (a short "
             "pile), against the exact solution of the beam of finite length with a free end.",
-            cite("hetenyi1946", "beams of finite length (chapter III)") + ": y = Σ C<sub>i</sub> e<sup>r<sub>i</sub>x</sup> "
+            cite("hetenyi1946", "beams of finite length") + ": y = Σ C<sub>i</sub> e<sup>r<sub>i</sub>x</sup> "
             "over the four roots of EI r⁴ + E<sub>s</sub> = 0, the constants from the two head conditions and "
             "M = V = 0 at the tip, solved here exactly.",
             ["hetenyi1946", "richardson1911"], [finref + f", load case {case}"], rows, TOL_FD, figure=fig))
@@ -162,7 +162,7 @@ def checks(runner):
         "K22, K23, K32 and K33 of the 25 ft pile, where the long-pile formulas no longer hold, against the "
         "stiffness of the exact finite beam (head deflection and rotation under a unit shear with the head "
         "held against rotation, and under a unit moment with the head held against deflection).",
-        cite("hetenyi1946", "chapter III") + f"; for comparison the long-pile values would be K22 = 4EIβ³ = "
+        cite("hetenyi1946", "beams of finite length") + f"; for comparison the long-pile values would be K22 = 4EIβ³ = "
         f"{terms['K22']:.5g} lb/in and K33 = 2EIβ = {terms['K33']:.5g} in-lbs/rad.",
         ["hetenyi1946", "richardson1911"], [finref + ", ComputeKmatrix YES"], rows,
         TOL_FD + " Plus the spread of the ten load levels."))
@@ -177,7 +177,7 @@ def checks(runner):
         f"The beam-column term Q y'': a free-headed long pile with 10 kips of shear and Q = 4000 kips of "
         f"axial compression ({Q / math.sqrt(KH * EI):.3f} of √(E<sub>s</sub>EI)) deflects {amp:.4f} times "
         "as much as without it.",
-        cite("hetenyi1946", "beams on elastic foundation under axial forces (chapter V)") +
+        cite("hetenyi1946", "beams on elastic foundation under axial forces") +
         ": the four roots of EI r⁴ + Q r² + E<sub>s</sub> = 0, the same end conditions with "
         "V = EI y''' + Q y'; solved here exactly.",
         ["hetenyi1946", "richardson1911"], [longref + ", load case 4"], rows, TOL_FD, figure=fig))
@@ -224,7 +224,7 @@ def _buckling(runner, L):
         "The thrust at which the pile with its soil loses stability: below it the run ends normally, above it "
         "the run stops with runtime error 12 (the case converges on a system that is not stable). Quarn's "
         "critical thrust is found by bisection on the thrust of the input (14 halvings from ±10 %).",
-        cite("hetenyi1946", "chapter V") + " and " + cite("timoshenko1961", "2.10") + ": the smallest Q at "
+        cite("hetenyi1946", "beams under axial forces") + " and " + cite("timoshenko1961", "2.10") + ": the smallest Q at "
         "which the homogeneous end conditions of the finite beam-column (free head, free tip) have a "
         "nontrivial solution, found here by bisection on the determinant of the exact 4×4 system; for a "
         "semi-infinite beam with a free end the determinant vanishes at Q = √(kEI) (the roots are then "

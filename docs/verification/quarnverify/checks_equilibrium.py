@@ -172,7 +172,8 @@ def _examples_study(runner, meshes):
                             float(m[i100]), float(m[-1]), 0.0))
     for ax, t in zip(axes, ("head deflection", "largest moment")):
         ax.set_xlabel("number of increments")
-        ax.set_ylabel(f"{t}: change from 500 increments (%)")
+        ax.set_ylabel("% from 500 increments")
+        ax.set_title(t, fontsize=9)
         ax.axhline(0, color="#888", lw=0.6)
     axes[0].legend(fontsize=6)
     fig.tight_layout()
@@ -189,6 +190,6 @@ def _examples_study(runner, meshes):
         "nonlinear sections get the bending stiffness of node 2 at nodes 1 to 3; and the nonlinear iteration stops "
         "when the largest change of deflection is below the tolerance (10<sup>−5</sup> in), which is of the size "
         "of the differences between fine meshes. Below about 10<sup>−6</sup> in the fixed-point iteration of the "
-        "soft-clay example no longer converges at some meshes (it settles into a cycle of that amplitude). The "
+        "soft-clay example no longer converges at some meshes (its largest change stalls near that size). The "
         "spread from 100 to 500 increments is the practical measure: a few hundredths of a per cent to a few "
         "tenths.")

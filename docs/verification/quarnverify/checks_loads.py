@@ -140,7 +140,7 @@ def length_study(runner):
         "L2", "Pile-head deflection against pile length",
         "The length study of an elastic 40 ft pile under 10 kips (free and fixed head): the head deflection and the "
         "largest moment of each of the 20 trial lengths, from 40 ft down to 2 ft.",
-        cite("hetenyi1946", "chapter III") + ": the exact solution of the free-tipped beam of each trial length.",
+        cite("hetenyi1946", "beams of finite length") + ": the exact solution of the free-tipped beam of each trial length.",
         ["hetenyi1946", "richardson1911"], [name + " (and with <code>Increments 50</code>)"], rows,
         "Twice the Richardson estimate of the finite-difference error from the study run on 100 and on 50 "
         "increments (each trial keeps the number of increments, so both meshes shrink with the pile), plus the "

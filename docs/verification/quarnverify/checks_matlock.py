@@ -120,7 +120,7 @@ def checks(runner):
               cite("matlock1960") + ", coefficients for Z<sub>max</sub> ≥ 5 (A<sub>y</sub> = 2.435, A<sub>s</sub> = "
               "−1.623, B<sub>y</sub> = 1.623, B<sub>s</sub> = −1.750, largest A<sub>m</sub> = 0.772 near Z = 1.3; "
               "fixed head y<sub>0</sub> = 0.93 P T³/EI, M<sub>0</sub> = −0.93 P T), as reproduced in "
-              + cite("reese2001", "chapter 4") + ".",
+              + cite("reese2001") + ".",
               ["matlock1960", "reese2001", "richardson1911"], inp, pub_rows,
               "The published coefficients are rounded to three decimals (two for the fixed head): half a unit "
               "of the last digit. They were computed in 1960 by finite differences and differ from the exact "

@@ -76,8 +76,20 @@ def cite(key, where=""):
     return f'<a href="#ref-{key}">{label}</a>' + (f", {where}" if where else "")
 
 
+def tidy(fig):
+    """Few ticks, and large or small numbers with a common power of ten, so that labels do not collide."""
+    from matplotlib.ticker import MaxNLocator
+    for ax in fig.axes:
+        if ax.get_xscale() == "linear":
+            ax.xaxis.set_major_locator(MaxNLocator(4))
+            ax.ticklabel_format(axis="x", style="sci", scilimits=(-2, 4), useMathText=True)
+        if ax.get_yscale() == "linear":
+            ax.ticklabel_format(axis="y", style="sci", scilimits=(-2, 4), useMathText=True)
+
+
 def svg(fig):
     """The figure as inline SVG text (no XML prolog)."""
+    tidy(fig)
     buf = io.StringIO()
     fig.savefig(buf, format="svg", bbox_inches="tight", metadata={"Date": None})
     plt.close(fig)
@@ -94,10 +106,7 @@ def fmt(v):
         return str(v)
     if v == 0:
         return "0"
-    a = abs(v)
-    if 1e-3 <= a < 1e6:
-        return f"{v:.6g}"
-    return f"{v:.5e}"
+    return f"{v:.6g}"
 
 
 def _scale(r):
@@ -149,7 +158,7 @@ def render_html(groups, meta):
     out = ["<!DOCTYPE html><html lang='en'><head><meta charset='utf-8'>",
            "<title>Quarn verification manual</title><style>", CSS, "</style></head><body>",
            "<h1>Quarn verification manual</h1>",
-           f"<p class='meta'>Quarn {html.escape(meta['version'])} · built from commit "
+           f"<p class='meta'>Quarn engine version {html.escape(meta['version'])} · built from commit "
            f"{html.escape(meta['commit'])} · {meta['runs']} analyses · generated "
            f"{meta['date']}</p>",
            "<p>Each check sets Quarn's numbers beside an independent reference: a closed-form solution, "

@@ -6,8 +6,8 @@ REFERENCES = {
     "matlock1960": "Matlock, H. and Reese, L. C. (1960). Generalized solutions for laterally loaded piles. "
                    "<i>Journal of the Soil Mechanics and Foundations Division</i>, ASCE, 86(SM5), 63–91.",
     "reese2001": "Reese, L. C. and Van Impe, W. F. (2001). <i>Single Piles and Pile Groups Under Lateral "
-                 "Loading</i>. A. A. Balkema, Rotterdam (chapter 4, the nondimensional method, and its "
-                 "tables of the Matlock–Reese coefficients).",
+                 "Loading</i>. A. A. Balkema, Rotterdam (the nondimensional method of Matlock and Reese with its "
+                 "coefficients).",
     "richardson1911": "Richardson, L. F. (1911). The approximate arithmetical solution by finite differences of "
                       "physical problems involving differential equations. <i>Philosophical Transactions of the "
                       "Royal Society A</i>, 210, 307–357.",
