@@ -72,6 +72,15 @@ def _check(cid, title, verifies, reference, cites, inp, runs, tol_text, notes):
                  figure=svg(fig), notes="Hand values of the formula: " + "".join(table) + notes)
 
 
+CYCLIC = "CYCLIC   100"   # the loading line of the cyclic runs: 100 cycles
+
+
+def static_and_cyclic(runner, name, ref, cyclic_label="cyclic"):
+    """The input entry and the two runs of a criterion defined for static and cyclic loading."""
+    return ([name + f" (and with <code>Loading {CYCLIC}</code>)"],
+            [("static", runner.run(name), ref(False)), (cyclic_label, runner.run(name, {"Loading": CYCLIC}), ref(True))])
+
+
 def soft_clay(runner):
     gamma, c, e50, J = 50.0 / 1728, 500.0 / 144, 0.01, 0.5
     y50 = 2.5 * e50 * D
@@ -109,9 +118,7 @@ def soft_clay(runner):
         "then 1; cyclic: the same up to 3 y<sub>50</sub>, then 0.72 p<sub>u</sub> at and below the transition "
         "depth x<sub>r</sub> = 6 c b/(γ'b + J c), and above it a line from 0.72 p<sub>u</sub> at 3 y<sub>50</sub> to "
         "0.72 p<sub>u</sub> z/x<sub>r</sub> at 15 y<sub>50</sub>.",
-        ["matlock1970"], [name + " (and with <code>Loading CYCLIC 100</code>)"],
-        [("static", runner.run(name), ref(False)),
-         ("cyclic", runner.run(name, {"Loading": "CYCLIC   100"}), ref(True))],
+        ["matlock1970"], *static_and_cyclic(runner, name, ref),
         f"{SINGLE:g} of p<sub>u</sub> for the constants Quarn holds in single precision. On the cyclic branches "
         "beyond 3 y<sub>50</sub>, 0.005 p<sub>u</sub>: Matlock's 0.72 is 0.5·3<sup>1/3</sup> = 0.7211 (the value "
         "that makes the curve continuous at 3 y<sub>50</sub>, which Quarn uses) rounded to two decimals.",
@@ -122,7 +129,9 @@ def stiff_clay_no_water(runner):
     gamma, c, e50 = 120.0 / 1728, 2000.0 / 144, 0.005
     y50 = 2.5 * e50 * D
 
-    def ref(N):
+    def ref(cyclic):
+        N = 100 if cyclic else None
+
         def f(z, y):
             pu = min(3 + gamma * z / c + 0.5 * z / D, 9.0) * c * D
             if N is None:
@@ -145,9 +154,7 @@ def stiff_clay_no_water(runner):
         cite("welch1972") + ": p<sub>u</sub> as for soft clay with J = 0.5, y<sub>50</sub> = 2.5 ε<sub>50</sub> b, "
         "static p/p<sub>u</sub> = 0.5 (y/y<sub>50</sub>)<sup>1/4</sup> up to 16 y<sub>50</sub>, then 1; cyclic "
         "y<sub>c</sub> = y<sub>s</sub> + y<sub>50</sub> C log<sub>10</sub> N with C = 9.6 (p/p<sub>u</sub>)<sup>4</sup>.",
-        ["welch1972"], [name + " (and with <code>Loading CYCLIC 100</code>)"],
-        [("static", runner.run(name), ref(None)),
-         ("cyclic, N = 100", runner.run(name, {"Loading": "CYCLIC   100"}), ref(100))],
+        ["welch1972"], *static_and_cyclic(runner, name, ref, "cyclic, N = 100"),
         f"{SINGLE:g} of p<sub>u</sub> (single-precision constants).",
         " The printed points below y = 0.00002 b = 0.00048 in (the first three of each curve) are not compared: "
         "there Quarn replaces the quarter-power curve, whose slope is infinite at y = 0, by the line of its secant "
@@ -198,9 +205,7 @@ def api_sand(runner):
         "smaller; p = A p<sub>u</sub> tanh(k H y/(A p<sub>u</sub>)) with A = 0.9 (cyclic) or 3 − 0.8 H/D ≥ 0.9 "
         "(static); C1, C2, C3 from the friction angle by the expressions behind the RP's chart (K<sub>0</sub> = 0.4, "
         "K<sub>a</sub> = (1 − sin φ)/(1 + sin φ), α = φ/2, β = 45° + φ/2).",
-        ["api2000", "reese1974"], [name + " (and with <code>Loading CYCLIC 100</code>)"],
-        [("static", runner.run(name), ref(False)),
-         ("cyclic", runner.run(name, {"Loading": "CYCLIC   100"}), ref(True))],
+        ["api2000", "reese1974"], *static_and_cyclic(runner, name, ref),
         f"{SINGLE:g} of A p<sub>u</sub> (single-precision constants). The chart of C1, C2 and C3 in the RP is "
         "drawn from these expressions, which are evaluated here exactly.", "")
 
@@ -250,9 +255,7 @@ def reese_sand(runner):
         "(y<sub>m</sub>, p<sub>m</sub>) with the slope of the straight segment there; the initial line k z y up to "
         "y<sub>k</sub>. Below z = 5b the coefficients of the paper's figures are A = 0.88 and B = 0.50 (static), "
         "A = 0.88 and B = 0.55 (cyclic).",
-        ["reese1974"], [name + " (and with <code>Loading CYCLIC 100</code>)"],
-        [("static", runner.run(name), ref(False)),
-         ("cyclic", runner.run(name, {"Loading": "CYCLIC   100"}), ref(True))],
+        ["reese1974"], *static_and_cyclic(runner, name, ref),
         "The coefficients A and B come from figures: the reference curve is evaluated with each moved by ±0.005 "
         f"(half a unit of the two decimals read), and the largest change at each point is the tolerance, plus "
         f"{SINGLE:g} of p<sub>u</sub>. Depths above 5b, where A and B vary with depth along the figures' curves, "
