@@ -39,7 +39,8 @@ def _interp_at_strain(phis, M, strains, target):
     return M[l - 1] + (M[l] - M[l - 1]) * (target - strains[l - 1]) / (strains[l] - strains[l - 1])
 
 
-def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, block, gross_I, notes):
+def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, block, gross_I, notes,
+                   casing=None):
     res = runner.run(name)
     t = res["sections"][0]["tables"][0]
     phis, Mq, flags = np.asarray(t["curvature"]), np.asarray(t["moment"]), t["flags"]
@@ -60,6 +61,8 @@ def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, b
     Is = sum(a * (H / 2 - d) ** 2 for d, a, _ in bars)
     As = sum(a for _, a, _ in bars)
     EI_hand = Et * (gross_I - Is) + Es * Is
+    if casing:
+        EI_hand += casing["E"] * casing["I"]
     x1 = phis[0] * (H / 2) / fine.eps0
     rows.append(Row("bending stiffness of the first point (uncracked)", "kip-in²", float(Mq[0] / phis[0]), EI_hand,
                     EI_hand * x1 / 2 + float(slicing[0] / phis[0])))
@@ -74,13 +77,16 @@ def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, b
                     float(0.5 * (phis[k] - phis[k - 1])) * 1.0001))
 
     # First yield of the bars.
-    phiy, My, _ = fine.at_strain(fy / Es, "bar")
+    phiy, My, _ = fine.first_yield()
     ky = _bracket(phis, flags, "Y")
-    rows.append(Row(f"curvature at first yield: Quarn's first point marked Y is point {ky + 1} (middle of its step)",
-                    "rad/in", float(0.5 * (phis[ky - 1] + phis[ky])), phiy, float(0.5 * (phis[ky] - phis[ky - 1])) * 1.0001))
+    phiy_coarse = coarse.first_yield()[0]
+    rows.append(Row(f"curvature at first yield of the steel: Quarn's first point marked Y is point {ky + 1} "
+                    "(middle of its step)",
+                    "rad/in", float(0.5 * (phis[ky - 1] + phis[ky])), phiy,
+                    float(0.5 * (phis[ky] - phis[ky - 1])) * 1.0001 + 2 * abs(phiy_coarse - phiy)))
     My_q = float(np.interp(phiy, phis, Mq))
     My_interp = float(np.interp(phiy, phis, Mf))
-    coarse_y = coarse.at_strain(fy / Es, "bar")[1]
+    coarse_y = coarse.first_yield()[1]
     rows.append(Row("moment at first yield (Quarn's curve interpolated at the fibre computation's yield curvature)",
                     "in-kip", My_q, My, 2 * (abs(My_interp - My) + abs(coarse_y - My)) + 1e-6 * My))
 
@@ -114,8 +120,9 @@ def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, b
     fr = 0.0075 * s
     hand = (f"<p>Hand values: E<sub>c</sub> = 57√(1000 f'<sub>c</sub>) = {fine.Ec:.1f} ksi; f<sub>r</sub> = 7.5√f'<sub>c</sub> = "
             f"{fr * 1000:.1f} psi; ε<sub>0</sub> = {fine.eps0:.6f}; initial slope 2f'<sub>c</sub>/ε<sub>0</sub> = {Et:.1f} ksi; "
-            f"ε<sub>cr</sub> = {epscr:.4e}; gross I = {gross_I:.1f} in⁴; bars: A<sub>s</sub> = {As:.2f} in², Σ A y² = "
-            f"{Is:.1f} in⁴; uncracked EI = {Et:.1f}·({gross_I:.1f} − {Is:.1f}) + {Es:g}·{Is:.1f} = {EI_hand:.5e} kip-in²; "
+            f"ε<sub>cr</sub> = {epscr:.4e}; I of the concrete's outline = {gross_I:.1f} in⁴; bars: A<sub>s</sub> = {As:.2f} "
+            f"in², Σ A y² = {Is:.1f} in⁴; uncracked EI = {Et:.1f}·({gross_I:.1f} − {Is:.1f}) + {Es:g}·{Is:.1f}"
+            + (f" + {casing['E']:g}·{casing['I']:.1f} (casing)" if casing else "") + f" = {EI_hand:.5e} kip-in²; "
             f"cracking moment of the gross section f<sub>r</sub> I<sub>g</sub>/y<sub>t</sub> = {fr * gross_I / (H / 2):.1f} in-kip "
             f"(ACI 318-19, 24.2.3.5; for information: it leaves out the bars and uses E<sub>c</sub>); ACI stress block "
             f"β<sub>1</sub> = {beta1:.2f}, c = {c_block:.3f} in, a = {beta1 * c_block:.3f} in, M<sub>n</sub> = {Mn_block:.1f} "
@@ -136,7 +143,9 @@ def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, b
         "cross, against 2000 strips; for M<sub>n</sub> and M<sub>y</sub> also twice the error of interpolating linearly "
         "between the table's points (estimated on the fibre curve at Quarn's curvatures). Uncracked stiffness: the "
         "parabola's secant at the first point falls below its initial slope by at most x/2, x = ε/ε<sub>0</sub> at the "
-        "extreme fibre. Cracking and first-yield curvatures: half the curvature step in which Quarn marks the change.",
+        "extreme fibre. Cracking and first-yield curvatures: half the curvature step in which Quarn marks the change; for "
+        "first yield also twice the shift of the yield curvature when the steel's strain is taken at the centres of "
+        "100 slices instead of at the extreme fibre (the fibre computation with 100 strips against 2000).",
         figure=svg(fig), notes=hand + notes)
 
 
@@ -162,4 +171,40 @@ def checks(runner):
         fibre.aci_block_rectangle(B, H, bars, fc, fy, Es, 0.80), B * H**3 / 12,
         "<p>β<sub>1</sub> = 0.85 − 0.05 (5000 − 4000)/1000 = 0.80 for f'<sub>c</sub> = 5000 psi (ACI 318-19, Table "
         "22.2.2.4.3).</p>"))
+    # Drilled shaft with a permanent casing: 36 in outside, 0.5 in wall; the bars on a circle of radius
+    # 17.5 - 3 - 0.564 = 13.936 in inside the casing.
+    t, fyc = 0.5, 36.0
+    R = D / 2 - t - 3.0 - 1.128 / 2
+    bars = [(D / 2 - R * math.sin(math.radians(30 * k)), 1.0, 1.128) for k in range(12)]
+    fc = 4.0
+    Icas = math.pi / 64 * (D**4 - (D - 2 * t) ** 4)
+    out.append(_section_check(
+        "R3", "Drilled shaft with a permanent steel casing", runner, "section-cased-shaft.qin",
+        lambda n, spread: fibre.cased_circle(D, t, fyc, Es, bars, fc, fy, Es, n, spread), D, bars, fc, fy, Es, 0.85,
+        _block_cased(D, t, fyc, Es, bars, fc, fy), math.pi * (D - 2 * t) ** 4 / 64,
+        f"<p>The concrete fills the casing (diameter 35 in); the casing ring, I = π/64 (36⁴ − 35⁴) = {Icas:.1f} in⁴, "
+        "is elastic-perfectly plastic with f<sub>y</sub> = 36 ksi and yields before the bars. The bars lie on a "
+        "circle of radius 17.5 − 3 − 0.564 = 13.936 in. For the stress block the casing ring is cut into 400 "
+        "strips of steel at the strain of the 0.003 profile, like the bars.</p>", casing={"E": Es, "I": Icas}))
     return out
+
+
+def _block_cased(D, t, fyc, Ec, bars, fc, fy):
+    """ACI stress block on the concrete inside the casing, with the casing ring cut into thin strips."""
+    n = 400
+    edges = np.linspace(0.0, D, n + 1)
+    ring = (fibre.segment_area(D, edges[1:]) - fibre.segment_area(D, edges[:-1])
+            - fibre.segment_area(D - 2 * t, edges[1:] - t) + fibre.segment_area(D - 2 * t, edges[:-1] - t))
+    mid = 0.5 * (edges[1:] + edges[:-1])
+    Di = D - 2 * t
+    # Bars inside the block displace concrete; the casing lies outside the concrete and does not.
+    return fibre._aci_block(D, lambda a: fibre.segment_area(Di, a - t), lambda a: _inner_moment(D, t, a),
+                            bars, fc, fy, Ec, 0.85, 0.0, extra=(mid[ring > 0], ring[ring > 0], fyc))
+
+
+def _inner_moment(D, t, a):
+    Di = D - 2 * t
+    h = min(max(a - t, 0.0), Di)
+    # first moment of the inner segment of depth h about the centre of the section
+    r = Di / 2
+    return 2.0 / 3.0 * (2 * r * h - h * h) ** 1.5

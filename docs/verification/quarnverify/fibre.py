@@ -26,14 +26,15 @@ def segment_area(D, depth):
 
 
 class Section:
-    def __init__(self, H, strip_area_fn, bars, fc_ksi, fy_ksi, Es_ksi, n=2000, spread=False):
+    def __init__(self, H, strip_area_fn, bars, fc_ksi, fy_ksi, Es_ksi, n=2000, spread=False, steel=()):
         """strip_area_fn(top, bottom) -> areas of strips between depths top and bottom.
 
         bars: list of (depth below the compression face, area, diameter). With spread, each bar's
         area is shared among the strips it crosses (by the segments of the circle of its area) and
         taken at the strips' centres, as a program that slices the bars with the section does: the
         difference between spread=True with 100 strips and a fine cut estimates that program's
-        slicing error.
+        slicing error. steel: further elastic-perfectly plastic components cut like the concrete,
+        each (strip_area_fn, fy, E), such as a casing.
         """
         self.H, self.fc, self.fy, self.Es = H, fc_ksi, fy_ksi, Es_ksi
         edges = np.linspace(0.0, H, n + 1)
@@ -51,6 +52,7 @@ class Section:
             bars = [(a, b, 0.0) for a, b in zip(bd, bA)]
         self.bd = np.array([b[0] for b in bars], dtype=float)
         self.bA = np.array([b[1] for b in bars], dtype=float)
+        self.components = [(fn(edges[:-1], edges[1:]), fy, E) for fn, fy, E in steel]
         s = math.sqrt(1000.0 * fc_ksi)
         self.Ec = 57.0 * s
         self.fr = -0.0075 * s
@@ -76,6 +78,10 @@ class Section:
         sb = self.steel(eb) - self.concrete(eb, cracked)   # the bar displaces its area of concrete
         F = np.sum(sc * self.A) + np.sum(sb * self.bA)
         M = np.sum(sc * self.A * (self.H / 2 - self.d)) + np.sum(sb * self.bA * (self.H / 2 - self.bd))
+        for A, fy, E in self.components:
+            st = np.clip(E * ec, -fy, fy)
+            F += np.sum(st * A)
+            M += np.sum(st * A * (self.H / 2 - self.d))
         return F, M
 
     def neutral_axis(self, phi, P, cracked):
@@ -115,6 +121,24 @@ class Section:
             c = self.neutral_axis(phi, P, False)
         return phi, self.forces(c, phi, False)[1]
 
+    def first_yield(self, P=0.0):
+        """(phi, M) of the cracked section where the first bar or steel component reaches its yield strain."""
+        def yielded(phi):
+            c = self.neutral_axis(phi, P, True)
+            if len(self.bd) and np.max(np.abs((c - self.bd) * phi)) >= self.fy / self.Es:
+                return True
+            return any(np.any((A > 0) & (np.abs((c - self.d) * phi) >= fy / E)) for A, fy, E in self.components)
+        lo, hi = 1e-7, 0.01
+        for _ in range(100):
+            mid = math.sqrt(lo * hi)
+            if yielded(mid):
+                hi = mid
+            else:
+                lo = mid
+        phi = math.sqrt(lo * hi)
+        c = self.neutral_axis(phi, P, True)
+        return phi, self.forces(c, phi, True)[1], c
+
     def at_strain(self, target, which, P=0.0):
         """(phi, M) of the cracked section where the compression strain (which='concrete') or the
         strain of the deepest bar (which='bar', tension positive) reaches `target`."""
@@ -135,6 +159,18 @@ class Section:
 
 def circle(D, bars, fc, fy, Es, n=2000, spread=False):
     return Section(D, lambda t, b: segment_area(D, b) - segment_area(D, t), bars, fc, fy, Es, n, spread)
+
+
+def cased_circle(D, t, fyc, Ec, bars, fc, fy, Es, n=2000, spread=False):
+    """A circle of concrete of diameter D - 2t inside a steel casing of outside diameter D and wall t."""
+    Di = D - 2 * t
+
+    def inner(a, b):
+        return segment_area(Di, b - t) - segment_area(Di, a - t)
+
+    def ring(a, b):
+        return segment_area(D, b) - segment_area(D, a) - inner(a, b)
+    return Section(D, inner, bars, fc, fy, Es, n, spread, steel=[(ring, fyc, Ec)])
 
 
 def rectangle(B, H, bars, fc, fy, Es, n=2000, spread=False):
@@ -160,14 +196,20 @@ def _segment_moment(D, a):
     return 2.0 / 3.0 * (2 * r * a - a * a) ** 1.5
 
 
-def _aci_block(H, area, moment, bars, fc, fy, Es, beta1, P):
+def _aci_block(H, area, moment, bars, fc, fy, Es, beta1, P, extra=None):
+    """extra: (depths, areas, yield stress) of further steel, such as the strips of a casing."""
     bd = np.array([b[0] for b in bars])
     bA = np.array([b[1] for b in bars])
+    bfy = np.full(len(bd), fy)
+    if extra is not None:
+        bd = np.concatenate([bd, extra[0]])
+        bA = np.concatenate([bA, extra[1]])
+        bfy = np.concatenate([bfy, np.full(len(extra[0]), extra[2])])
 
     def resultants(c):
         a = beta1 * c
         eps = 0.003 * (c - bd) / c
-        fs = np.clip(Es * eps, -fy, fy)
+        fs = np.clip(Es * eps, -bfy, bfy)
         # Bars inside the block displace concrete of 0.85 f'c.
         fs = np.where(bd < a, fs - 0.85 * fc, fs)
         F = 0.85 * fc * area(a) + np.sum(fs * bA)
