@@ -26,7 +26,8 @@ def segment_area(D, depth):
 
 
 class Section:
-    def __init__(self, H, strip_area_fn, bars, fc_ksi, fy_ksi, Es_ksi, n=2000, spread=False, steel=()):
+    def __init__(self, H, strip_area_fn, bars, fc_ksi, fy_ksi, Es_ksi, n=2000, spread=False, steel=(),
+                 bar_law=None, prestrain=0.0, rupture=0.0075):
         """strip_area_fn(top, bottom) -> areas of strips between depths top and bottom.
 
         bars: list of (depth below the compression face, area, diameter). With spread, each bar's
@@ -34,8 +35,12 @@ class Section:
         taken at the strips' centres, as a program that slices the bars with the section does: the
         difference between spread=True with 100 strips and a fine cut estimates that program's
         slicing error. steel: further elastic-perfectly plastic components cut like the concrete,
-        each (strip_area_fn, fy, E), such as a casing.
+        each (strip_area_fn, fy, E), such as a casing. bar_law: the stress of the bars (strands)
+        as a function of their total strain, which is the section's strain plus `prestrain`
+        (negative: the tension of prestressing). rupture: the modulus of rupture in ksi per
+        sqrt(psi) (0.0075 for 7.5 sqrt(f'c)).
         """
+        self.bar_law, self.prestrain = bar_law, prestrain
         self.H, self.fc, self.fy, self.Es = H, fc_ksi, fy_ksi, Es_ksi
         edges = np.linspace(0.0, H, n + 1)
         self.d = 0.5 * (edges[:-1] + edges[1:])
@@ -55,7 +60,7 @@ class Section:
         self.components = [(fn(edges[:-1], edges[1:]), fy, E) for fn, fy, E in steel]
         s = math.sqrt(1000.0 * fc_ksi)
         self.Ec = 57.0 * s
-        self.fr = -0.0075 * s
+        self.fr = -rupture * s
         self.eps0 = 1.7 * fc_ksi / self.Ec
         self.epscr = -(1.0 - math.sqrt(self.fr / fc_ksi + 1.0)) * self.eps0
 
@@ -69,6 +74,8 @@ class Section:
         return np.where(eps > 0, comp, tens)
 
     def steel(self, eps):
+        if self.bar_law is not None:
+            return self.bar_law(eps + self.prestrain)
         return np.clip(self.Es * eps, -self.fy, self.fy)
 
     def forces(self, c, phi, cracked):
@@ -84,15 +91,37 @@ class Section:
             M += np.sum(st * A * (self.H / 2 - self.d))
         return F, M
 
-    def neutral_axis(self, phi, P, cracked):
-        """Depth c of the neutral axis with F(c) = P, by bisection (F grows with c)."""
-        lo, hi = -2.0 * self.H, 3.0 * self.H
-        flo = self.forces(lo, phi, cracked)[0] - P
+    def neutral_axis(self, phi, P, cracked, guess=None):
+        """Depth c of the neutral axis with F(c) = P, F growing with c near the answer.
+
+        From the guess (the previous point's c, or mid-depth) the bracket is widened step by step
+        until F - P changes sign, then halved. Searching outward from the guess finds the root of
+        the loaded section: far out F falls again, once the whole section is crushed, and a wide
+        fixed bracket could close on that second root.
+        """
+        g = self.H / 2 if guess is None else guess
+
+        def f(c):
+            return self.forces(c, phi, cracked)[0] - P
+        step = 0.02 * self.H
+        fg = f(g)
+        lo = hi = g
+        if fg < 0:
+            while True:
+                hi = lo + step
+                if f(hi) >= 0:
+                    break
+                lo, step = hi, step * 1.6
+        else:
+            while True:
+                lo = hi - step
+                if f(lo) < 0:
+                    break
+                hi, step = lo, step * 1.6
         for _ in range(200):
             mid = 0.5 * (lo + hi)
-            f = self.forces(mid, phi, cracked)[0] - P
-            if (f < 0) == (flo < 0):
-                lo, flo = mid, f
+            if f(mid) < 0:
+                lo = mid
             else:
                 hi = mid
             if hi - lo < 1e-12 * self.H:
@@ -101,12 +130,12 @@ class Section:
 
     def curve(self, phis, P=0.0):
         """Moments at the curvatures phis (ascending), with the cracked state carried along."""
-        cracked, out, cs, mmax = False, [], [], -math.inf
+        cracked, out, cs, mmax, c = False, [], [], -math.inf, None
         for phi in phis:
-            c = self.neutral_axis(phi, P, cracked)
+            c = self.neutral_axis(phi, P, cracked, c)
             if not cracked and (c - self.H) * phi < self.epscr:
                 cracked = True
-                c = self.neutral_axis(phi, P, cracked)
+                c = self.neutral_axis(phi, P, cracked, c)
             M = self.forces(c, phi, cracked)[1]
             mmax = max(mmax, M)
             out.append(mmax)
@@ -115,10 +144,16 @@ class Section:
 
     def cracking_curvature(self, P=0.0):
         """Curvature at which the extreme tension fibre of the uncracked section reaches the cracking strain."""
-        c = self.H / 2
-        for _ in range(50):
-            phi = self.epscr / (c - self.H)
-            c = self.neutral_axis(phi, P, False)
+        lo, hi = 1e-9, 2e-4
+        for _ in range(80):
+            mid = math.sqrt(lo * hi)
+            c = self.neutral_axis(mid, P, False)
+            if (c - self.H) * mid < self.epscr:
+                hi = mid
+            else:
+                lo = mid
+        phi = math.sqrt(lo * hi)
+        c = self.neutral_axis(phi, P, False)
         return phi, self.forces(c, phi, False)[1]
 
     def first_yield(self, P=0.0):
@@ -157,8 +192,16 @@ class Section:
         return phi, self.forces(c, phi, True)[1], c
 
 
-def circle(D, bars, fc, fy, Es, n=2000, spread=False):
-    return Section(D, lambda t, b: segment_area(D, b) - segment_area(D, t), bars, fc, fy, Es, n, spread)
+def circle(D, bars, fc, fy, Es, n=2000, spread=False, **kw):
+    return Section(D, lambda t, b: segment_area(D, b) - segment_area(D, t), bars, fc, fy, Es, n, spread, **kw)
+
+
+def pci270(eps):
+    """Stress (ksi) of a 270 ksi low-relaxation strand (PCI Design Handbook): 28 500 eps up to a strain
+    of 0.0086, then 270 - 0.04/(eps - 0.007); the same in compression."""
+    a = np.abs(eps)
+    f = np.where(a <= 0.0086, 28500.0 * a, np.minimum(270.0, 270.0 - 0.04 / np.maximum(a - 0.007, 1e-12)))
+    return np.sign(eps) * f
 
 
 def cased_circle(D, t, fyc, Ec, bars, fc, fy, Es, n=2000, spread=False):

@@ -14,6 +14,12 @@ f'<sub>c</sub> at ε<sub>0</sub> = 1.7 f'<sub>c</sub>/E<sub>c</sub>, the strain 
 bending stiffness of an uncracked section is about 15 % above E<sub>c</sub> I<sub>tr</sub> of the transformed
 section (3.80·10<sup>8</sup> against 3.29·10<sup>8</sup> kip-in² for the 36 in shaft). The checks hold Quarn to its
 documented law, which it follows; whether the law is the intended one is a question for its owners.</li>
+<li><b>Prestressed pile (R4): two strand moduli.</b> Quarn turns the effective prestress into the strands'
+strain with the modulus of its strand table, 28 000 ksi for the PCI strand types, but stresses the strands
+with the PCI law, whose elastic branch is 28 500 ε. At zero load the strands therefore carry 28 500/28 000 =
+1.018 times the effective prestress entered (301 instead of 296 kips for the pile of R4). The check holds
+Quarn to that documented behaviour and passes; the 1.8 % is a question for the owners of the model. Quarn
+also marks Y (yield) on the strand section from the 91st point, though the strand law has no yield point.</li>
 <li><b>Soft clay, cyclic plateau (P1).</b> Quarn uses 0.5·3<sup>1/3</sup> p<sub>u</sub> = 0.7211 p<sub>u</sub>,
 which keeps the curve continuous at 3y<sub>50</sub>; Matlock prints 0.72 p<sub>u</sub>. The 0.16 % is inside the
 rounding of the printed constant.</li>

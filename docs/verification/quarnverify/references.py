@@ -28,6 +28,9 @@ REFERENCES = {
     "aci318": "American Concrete Institute (2019). <i>Building Code Requirements for Structural Concrete "
               "(ACI 318-19) and Commentary</i>: 22.2 (assumptions of the nominal strength, the equivalent "
               "rectangular stress block), 19.2.3 (modulus of rupture), 19.2.2 (modulus of elasticity).",
+    "pci2010": "Precast/Prestressed Concrete Institute (2010). <i>PCI Design Handbook: Precast and Prestressed "
+               "Concrete</i>, 7th edition, Chicago: the power formula of the stress-strain curve of 270 ksi "
+               "low-relaxation strand.",
     "aashto2017": "AASHTO (2017). <i>LRFD Bridge Design Specifications</i>, 8th edition, American Association "
                   "of State Highway and Transportation Officials, Washington DC: 3.4.1 (load factors and "
                   "combinations).",
