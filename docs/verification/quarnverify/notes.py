@@ -19,7 +19,7 @@ strain with the modulus of its strand table, 28 000 ksi for the PCI strand types
 with the PCI law, whose elastic branch is 28 500 ε. At zero load the strands therefore carry 28 500/28 000 =
 1.018 times the effective prestress entered (301 instead of 296 kips for the pile of R4). The check holds
 Quarn to that documented behaviour and passes; the 1.8 % is a question for the owners of the model. Quarn
-also marks Y (yield) on the strand section from the 91st point, though the strand law has no yield point.</li>
+also marks Y (yield) on the strand section from the 86th point (φ = 2.1·10<sup>−4</sup> rad/in), though the strand law has no yield point.</li>
 <li><b>Soft clay, cyclic plateau (P1).</b> Quarn uses 0.5·3<sup>1/3</sup> p<sub>u</sub> = 0.7211 p<sub>u</sub>,
 which keeps the curve continuous at 3y<sub>50</sub>; Matlock prints 0.72 p<sub>u</sub>. The 0.16 % is inside the
 rounding of the printed constant.</li>
