@@ -294,5 +294,55 @@ def weak_rock(runner):
         "printed, as Quarn does).", "")
 
 
+def layered_soft_clay(runner):
+    """Equivalent depth of a soft-clay layer below a weaker one (Georgiadis 1983), static loading."""
+    gamma, c1, c2, H1, J = 50.0 / 1728, 300.0 / 144, 800.0 / 144, 120.0, 0.5
+    name = "py-layered-soft-clay.qin"
+    res = runner.run(name)
+    L = res["cases"][0]["nodes"]["depth"][-1]
+    h = L / (len(res["cases"][0]["nodes"]["depth"]) - 1)
+    # Layer 1 stays above its transition depth, so its ultimate resistance grows linearly with depth
+    # and its integral is closed form; the equivalent depth of the top of layer 2 solves
+    # integral_0^Heq pu2(z) dz = F1 with pu2 = (3 c2 + (gamma' + J c2/D) z) D below its transition depth.
+    xr1 = 6 * c1 * D / (gamma * D + J * c1)
+    assert xr1 > H1
+    F1 = 3 * c1 * D * H1 + (gamma * D + J * c1) * H1**2 / 2
+    a, b = (gamma * D + J * c2) / 2, 3 * c2 * D
+    Heq = (-b + math.sqrt(b * b + 4 * a * F1)) / (2 * a)
+    pu1_bottom = 3 * c1 * D + (gamma * D + J * c1) * H1
+    pu2_top = 3 * c2 * D + (gamma * D + J * c2) * Heq
+    # The integral over layer 1 is taken on the nodes, whose last one before the boundary lies up to one
+    # increment above it: the integral is known to h pu1(H1), the equivalent depth to h pu1(H1)/pu2(Heq).
+    dH = h * pu1_bottom / pu2_top
+
+    def f(z, y):
+        zeq = z - H1 + Heq
+        Np = 3 + gamma * zeq / c2 + J * zeq / D
+        pu = min(Np, 9.0) * c2 * D
+        y50 = 2.5 * 0.01 * D
+        p = np.where(y > 8 * y50, pu, 0.5 * pu * (y / y50) ** (1.0 / 3.0))
+        dpu = dH * (gamma * D + J * c2)
+        return p, np.full_like(y, dpu + SINGLE * pu), {"z<sub>eq</sub> (in)": zeq, "N<sub>p</sub>": Np,
+                                                       "p<sub>u</sub> (lb/in)": pu}
+    return _check(
+        "P6", "Layered soil: soft clay below a weaker soft clay (equivalent depth)",
+        "The correction of the p-y curves of a layer for the weaker layer above it: the depth at which the "
+        "curves of the lower layer are computed (its equivalent depth).",
+        cite("georgiadis1983") + ": the top of layer 2 is given the depth H<sub>eq</sub> at "
+        "which a deposit of its own soil would have accumulated the ultimate resistance that layer 1 accumulates, "
+        "∫<sub>0</sub><sup>H<sub>eq</sub></sup> p<sub>u2</sub> dz = ∫<sub>0</sub><sup>H<sub>1</sub></sup> p<sub>u1</sub> dz; "
+        f"both layers Matlock's soft clay. Here ∫ p<sub>u1</sub> = {F1:.1f} lb and H<sub>eq</sub> = {Heq:.3f} in "
+        f"(against the layer's true depth of {H1:g} in).",
+        ["georgiadis1983", "matlock1970"], [name],
+        [("static", res, f)],
+        "Quarn integrates the resistance of layer 1 on the nodes, and its last node before the boundary lies up to "
+        f"one increment (h = {h:g} in) above it: the integral is known to within h p<sub>u1</sub>(H<sub>1</sub>), the "
+        f"equivalent depth to within h p<sub>u1</sub>/p<sub>u2</sub> = {dH:.3f} in, and p<sub>u</sub> to within that "
+        "times its growth with depth, (γ'D + J c) per inch; plus the single-precision allowance.",
+        " The layering correction is not held to this check for the criterion with a given J (SoftClyJ): see the "
+        "closing note.")
+
+
 def checks(runner):
-    return [soft_clay(runner), stiff_clay_no_water(runner), api_sand(runner), reese_sand(runner), weak_rock(runner)]
+    return [soft_clay(runner), stiff_clay_no_water(runner), api_sand(runner), reese_sand(runner), weak_rock(runner),
+            layered_soft_clay(runner)]

@@ -23,6 +23,18 @@ also marks Y (yield) on the strand section from the 86th point (φ = 2.1·10<sup
 <li><b>Soft clay, cyclic plateau (P1).</b> Quarn uses 0.5·3<sup>1/3</sup> p<sub>u</sub> = 0.7211 p<sub>u</sub>,
 which keeps the curve continuous at 3y<sub>50</sub>; Matlock prints 0.72 p<sub>u</sub>. The 0.16 % is inside the
 rounding of the printed constant.</li>
+<li><b>Layered soft clay (P6).</b> The integral of the upper layer's resistance runs over its nodes and then
+one whole increment past its last node, so it reaches past the layer boundary by up to one increment (the
+stiff-clay and sand criteria stop at the boundary). For the profile of P6 the equivalent depth is 61.75 in on
+100 increments, 61.81 on 200 and 60.76 on 400, against 60.41 in exactly: an error of first order in h that
+does not fall steadily, since it depends on where the boundary falls between nodes. The check allows one
+increment's worth and passes on 400 increments.</li>
+<li><b>Layered soft clay with a given J (key SoftClyJ).</b> Not a check of the manual, because the
+difference is larger than any tolerance the method justifies: the equivalent depth of a SoftClyJ layer
+below another layer does not depend on its J. The same two-layer profile as P6 with the lower layer
+SoftClyJ and J = 0.25 gives H<sub>eq</sub> = 61.75 in (100 increments), the same as with J = 0.5, while
+Georgiadis's integral with J = 0.25 gives 65.18 in; p<sub>u</sub> at 12 ft is 578.6 lb/in against 585.9
+(−1.2 %). The integral of the lower layer's resistance is formed with the factor of J = 0.5.</li>
 <li><b>Stiff clay without free water (P2).</b> Below y = 0.00002 b Quarn replaces the quarter-power curve by
 the line of its secant there; the paper's curve has an infinite initial slope. Those points are not compared.</li>
 <li><b>Round-off on short piles with many increments (L2).</b> The difference equations hold the soil

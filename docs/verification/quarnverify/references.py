@@ -25,6 +25,8 @@ REFERENCES = {
                "section 6.8 (soil reaction for laterally loaded piles).",
     "reese1997": "Reese, L. C. (1997). Analysis of laterally loaded piles in weak rock. <i>Journal of "
                  "Geotechnical and Geoenvironmental Engineering</i>, ASCE, 123(11), 1010–1017.",
+    "georgiadis1983": "Georgiadis, M. (1983). Development of p-y curves for layered soils. <i>Proceedings of the "
+                      "Conference on Geotechnical Practice in Offshore Engineering</i>, ASCE, Austin, Texas, 536–545.",
     "aci318": "American Concrete Institute (2019). <i>Building Code Requirements for Structural Concrete "
               "(ACI 318-19) and Commentary</i>: 22.2 (assumptions of the nominal strength, the equivalent "
               "rectangular stress block), 19.2.3 (modulus of rupture), 19.2.2 (modulus of elasticity).",
