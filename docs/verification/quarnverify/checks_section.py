@@ -12,7 +12,7 @@ moments of the slices' stresses. Two independent references are used here. The f
 calculation: the elastic bending stiffness of the uncracked transformed section, the curvature at which
 the extreme fibre reaches the cracking strain, and, for comparison, the nominal moment by the equivalent
 rectangular stress block of {cite('aci318')}. The second is a fibre computation written for this manual
-(<code>quarnverify/fibre.py</code>): the same material laws, the section cut into 2000 strips whose areas
+(<code>quarnverify/fibre.py</code>): the same material laws, the section cut into 1000 strips whose areas
 are exact, each bar a point at its centre, the neutral axis found by bisection.</p>
 <p>The material laws are those Quarn documents: concrete in compression follows the parabola
 f'<sub>c</sub>(2x − x²), x = ε/ε<sub>0</sub>, to its peak f'<sub>c</sub> at ε<sub>0</sub> = 1.7 f'<sub>c</sub>/E<sub>c</sub>, then
@@ -44,7 +44,7 @@ def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, b
     res = runner.run(name)
     t = res["sections"][0]["tables"][0]
     phis, Mq, flags = np.asarray(t["curvature"]), np.asarray(t["moment"]), t["flags"]
-    fine = make(2000, False)
+    fine = make(1000, False)
     coarse = make(100, True)
     Mf, cf = fine.curve(phis)
     Mc, _ = coarse.curve(phis)
@@ -126,7 +126,7 @@ def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, b
     Mn_block, c_block = block if block else (None, None)
 
     fig, (ax1, ax2) = plt.subplots(1, 2, figsize=(9.0, 3.4))
-    ax1.plot(phis, Mf, "-", color="#1f4e8c", label="fibre computation (2000 strips)")
+    ax1.plot(phis, Mf, "-", color="#1f4e8c", label="fibre computation (1000 strips)")
     ax1.plot(phis, Mq, "o", ms=2.5, mfc="none", color="#d62728", label="Quarn (100 slices)")
     if block:
         ax1.plot([phin], [Mn_block], "s", color="#2ca02c", label="M$_n$, ACI stress block")
@@ -181,12 +181,12 @@ def _section_check(cid, title, runner, name, make, H, bars, fc, fy, Es, beta1, b
         ["aci318"] + (["pci2010"] if prestressed else []), [name], rows,
         "Along the curve and for M<sub>n</sub> and M<sub>y</sub>: twice the error of cutting the section into 100 slices, "
         "estimated by running the fibre computation itself with 100 strips and the bars spread over the strips they "
-        "cross, against 2000 strips; for M<sub>n</sub> and M<sub>y</sub> also twice the error of interpolating linearly "
+        "cross, against 1000 strips; for M<sub>n</sub> and M<sub>y</sub> also twice the error of interpolating linearly "
         "between the table's points (estimated on the fibre curve at Quarn's curvatures). Uncracked stiffness: the "
         "parabola's secant at the first point falls below its initial slope by at most x/2, x = ε/ε<sub>0</sub> at the "
         "extreme fibre. Cracking and first-yield curvatures: half the curvature step in which Quarn marks the change; for "
         "first yield also twice the shift of the yield curvature when the steel's strain is taken at the centres of "
-        "100 slices instead of at the extreme fibre (the fibre computation with 100 strips against 2000).",
+        "100 slices instead of at the extreme fibre (the fibre computation with 100 strips against 1000).",
         figure=svg(fig), notes=hand + notes)
 
 

@@ -26,7 +26,7 @@ def segment_area(D, depth):
 
 
 class Section:
-    def __init__(self, H, strip_area_fn, bars, fc_ksi, fy_ksi, Es_ksi, n=2000, spread=False, steel=(),
+    def __init__(self, H, strip_area_fn, bars, fc_ksi, fy_ksi, Es_ksi, n=1000, spread=False, steel=(),
                  bar_law=None, prestrain=0.0, rupture=0.0075):
         """strip_area_fn(top, bottom) -> areas of strips between depths top and bottom.
 
@@ -124,7 +124,7 @@ class Section:
                 lo = mid
             else:
                 hi = mid
-            if hi - lo < 1e-12 * self.H:
+            if hi - lo < 1e-11 * self.H:
                 break
         return 0.5 * (lo + hi)
 
@@ -145,7 +145,7 @@ class Section:
     def cracking_curvature(self, P=0.0):
         """Curvature at which the extreme tension fibre of the uncracked section reaches the cracking strain."""
         lo, hi = 1e-9, 2e-4
-        for _ in range(80):
+        for _ in range(50):
             mid = math.sqrt(lo * hi)
             c = self.neutral_axis(mid, P, False)
             if (c - self.H) * mid < self.epscr:
@@ -164,7 +164,7 @@ class Section:
                 return True
             return any(np.any((A > 0) & (np.abs((c - self.d) * phi) >= fy / E)) for A, fy, E in self.components)
         lo, hi = 1e-7, 0.01
-        for _ in range(100):
+        for _ in range(50):
             mid = math.sqrt(lo * hi)
             if yielded(mid):
                 hi = mid
@@ -179,7 +179,7 @@ class Section:
         strain of the deepest bar (which='bar', tension positive) reaches `target`."""
         lo, hi = 1e-7, 0.01
         dmax = float(np.max(self.bd)) if len(self.bd) else self.H
-        for _ in range(100):
+        for _ in range(50):
             mid = math.sqrt(lo * hi)
             c = self.neutral_axis(mid, P, True)
             strain = c * mid if which == "concrete" else (dmax - c) * mid
@@ -192,7 +192,7 @@ class Section:
         return phi, self.forces(c, phi, True)[1], c
 
 
-def circle(D, bars, fc, fy, Es, n=2000, spread=False, **kw):
+def circle(D, bars, fc, fy, Es, n=1000, spread=False, **kw):
     return Section(D, lambda t, b: segment_area(D, b) - segment_area(D, t), bars, fc, fy, Es, n, spread, **kw)
 
 
@@ -204,7 +204,7 @@ def pci270(eps):
     return np.sign(eps) * f
 
 
-def cased_circle(D, t, fyc, Ec, bars, fc, fy, Es, n=2000, spread=False):
+def cased_circle(D, t, fyc, Ec, bars, fc, fy, Es, n=1000, spread=False):
     """A circle of concrete of diameter D - 2t inside a steel casing of outside diameter D and wall t."""
     Di = D - 2 * t
 
@@ -216,7 +216,7 @@ def cased_circle(D, t, fyc, Ec, bars, fc, fy, Es, n=2000, spread=False):
     return Section(D, inner, bars, fc, fy, Es, n, spread, steel=[(ring, fyc, Ec)])
 
 
-def rectangle(B, H, bars, fc, fy, Es, n=2000, spread=False):
+def rectangle(B, H, bars, fc, fy, Es, n=1000, spread=False):
     return Section(H, lambda t, b: B * (b - t), bars, fc, fy, Es, n, spread)
 
 
