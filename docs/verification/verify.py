@@ -18,7 +18,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 from quarnverify import manual, notes  # noqa: E402
 from quarnverify.run import INPUTS, Runner  # noqa: E402
-from quarnverify import checks_beam, checks_equilibrium, checks_matlock, checks_loads, checks_py, checks_section  # noqa: E402
+from quarnverify import (checks_beam, checks_equilibrium, checks_loads, checks_matlock,  # noqa: E402
+                         checks_py, checks_section)
 
 GROUPS = [
     ("beam", "Beam on an elastic foundation", checks_beam.INTRO, checks_beam.checks),

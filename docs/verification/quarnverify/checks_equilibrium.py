@@ -12,7 +12,7 @@ EXAMPLES = ["examples/soft-clay-pipe-pile.qin", "examples/cased-drilled-shaft-cl
 # deflections the last solution gave.
 ROUNDOFF_BALANCE = 1e-10
 
-INTRO = f"""<p>Two properties that any correct solution has whatever the soil and the section:
+INTRO = """<p>Two properties that any correct solution has whatever the soil and the section:
 the pile as a whole is in equilibrium under the loads at its head, the soil reactions and the
 distributed loads; and the finite-difference solution approaches the exact one as the increments
 shrink, at the rate of the scheme (second order for central differences).</p>
@@ -124,7 +124,8 @@ def _convergence(runner):
 
     bh = beam.beta(EI, KH) * 1200.0 / meshes[0]
     c1 = _order_check("C1", "Order of convergence: constant subgrade modulus", "elastic-long-pile.qin", meshes,
-                      long_errors, bh**2, (beam.beta(EI, KH) * 1200.0 / meshes[-2]) ** 2, [("y", "head deflection"), ("M", "moment along the pile (largest error)")],
+                      long_errors, bh**2, (beam.beta(EI, KH) * 1200.0 / meshes[-2]) ** 2,
+                      [("y", "head deflection"), ("M", "moment along the pile (largest error)")],
                       cite("hetenyi1946") + ": the exact solution of the 100 ft beam (load case 1 of check B1).",
                       ["hetenyi1946"], "(βh)²")
 
@@ -139,8 +140,10 @@ def _convergence(runner):
         return {"y": abs(ay - A["y"][0]), "M": float(np.max(np.abs(am - A["m"])))}
 
     c2 = _order_check("C2", "Order of convergence: subgrade modulus proportional to depth",
-                      "elastic-linear-subgrade.qin", meshes, matlock_errors, (ZMAX / meshes[0]) ** 2, (ZMAX / meshes[-2]) ** 2,
-                      [("y", "head deflection coefficient A<sub>y</sub>"), ("M", "moment coefficient A<sub>m</sub> (largest error)")],
+                      "elastic-linear-subgrade.qin", meshes, matlock_errors,
+                      (ZMAX / meshes[0]) ** 2, (ZMAX / meshes[-2]) ** 2,
+                      [("y", "head deflection coefficient A<sub>y</sub>"),
+                       ("M", "moment coefficient A<sub>m</sub> (largest error)")],
                       cite("matlock1960") + ": the exact series solution of check M2.", ["matlock1960"], "(h/T)²")
     return [c1, c2, _examples_study(runner, meshes)]
 

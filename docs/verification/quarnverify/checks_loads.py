@@ -1,5 +1,4 @@
 """Group 6: LRFD factored loads against hand arithmetic; the pile-length study against the finite beam."""
-import re
 
 import numpy as np
 

@@ -263,7 +263,7 @@ def reese_sand(runner):
 
 
 def weak_rock(runner):
-    gamma, qu, Eir, RQD, krm = 130.0 / 1728, 500.0, 50000.0, 50.0, 0.0005
+    qu, Eir, RQD, krm = 500.0, 50000.0, 50.0, 0.0005   # the unit weight (130 pcf) does not enter the curve
 
     def f(z, y):
         ar = 1 - 2.0 / 3.0 * RQD / 100

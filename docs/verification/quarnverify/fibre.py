@@ -50,7 +50,8 @@ class Section:
             for depth, area, _dia in bars:
                 deq = math.sqrt(4 * area / math.pi)
                 top = depth - deq / 2
-                parts = segment_area(deq, np.clip(edges[1:] - top, 0, deq)) - segment_area(deq, np.clip(edges[:-1] - top, 0, deq))
+                parts = (segment_area(deq, np.clip(edges[1:] - top, 0, deq))
+                         - segment_area(deq, np.clip(edges[:-1] - top, 0, deq)))
                 for j in np.nonzero(parts > 0)[0]:
                     bd.append(self.d[j])
                     bA.append(parts[j])

@@ -72,7 +72,8 @@ def cite(key, where=""):
              "matlock1970": "Matlock (1970)", "reese1975": "Reese, Cox and Koop (1975)",
              "welch1972": "Welch and Reese (1972)", "reese1974": "Reese, Cox and Koop (1974)",
              "api2000": "API RP 2A-WSD (2000)", "reese1997": "Reese (1997)", "aci318": "ACI 318-19",
-             "aashto2017": "AASHTO LRFD (2017)", "pci2010": "PCI Design Handbook (2010)", "georgiadis1983": "Georgiadis (1983)", "timoshenko1961": "Timoshenko and Gere (1961)"}[key]
+             "aashto2017": "AASHTO LRFD (2017)", "pci2010": "PCI Design Handbook (2010)",
+             "georgiadis1983": "Georgiadis (1983)", "timoshenko1961": "Timoshenko and Gere (1961)"}[key]
     return f'<a href="#ref-{key}">{label}</a>' + (f", {where}" if where else "")
 
 
@@ -220,7 +221,8 @@ def summary_table(groups):
         for c in cs:
             ratio = worst(c)
             rows.append(f"<tr><td class='q'><a href='#{c.id}'>{c.id}</a></td><td class='q'>{html.escape(c.title)}"
-                        f"</td><td>{len(c.rows)}</td><td>{'–' if c.study else f'{ratio:.2f}'}</td><td>{sensitivity(c)}</td>"
+                        f"</td><td>{len(c.rows)}</td><td>{'–' if c.study else f'{ratio:.2f}'}</td>"
+                        f"<td>{sensitivity(c)}</td>"
                         f"<td>{'study' if c.study else 'pass' if c.passed else 'FAIL'}</td></tr>")
     rows.append("</table>")
     return "".join(rows)
