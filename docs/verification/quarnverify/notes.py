@@ -58,15 +58,15 @@ the values that a change of 3 % in the reference makes fail. As a whole-suite de
 coefficient A<sub>y</sub> = 2.435 of check M1 was changed to 2.508 (+3 %) and the suite run once (the change was
 not kept). It ended with exit status 1:</p>
 <pre>
-Beam on an elastic foundation: 9 of 9 checks pass (4.2 s)
-Subgrade modulus growing linearly with depth: 1 of 2 checks pass (1.4 s)
-Equilibrium and mesh convergence: 5 of 5 checks pass (4.1 s)
-p-y criteria against their published formulas: 5 of 5 checks pass (2.5 s)
-Moment-curvature of concrete sections: 2 of 2 checks pass (10.8 s)
-LRFD factored loads and the pile-length study: 2 of 2 checks pass (0.6 s)
+Beam on an elastic foundation: 9 of 9 checks pass (7.8 s)
+Subgrade modulus growing linearly with depth: 1 of 2 checks pass (1.2 s)
+Equilibrium and mesh convergence: 5 of 5 checks pass (4.3 s)
+p-y criteria against their published formulas: 6 of 6 checks pass (7.9 s)
+Moment-curvature of concrete sections: 4 of 4 checks pass (19.3 s)
+LRFD factored loads and the pile-length study: 2 of 2 checks pass (0.9 s)
 FAILED M1 Long-pile coefficients at the ground surface, published values
   Ay at Z = 0 (free head, shear): Quarn 2.42943169, reference 2.508, difference -0.0786, tolerance 0.00865 –
-Manual: build/verification/index.html (105 analyses, 24.5 s)
-24 passed, 1 failed
+Manual: build/verification/index.html (108 analyses, 43.4 s)
+27 passed, 1 failed
 </pre>
 """
