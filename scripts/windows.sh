@@ -59,8 +59,8 @@ for arch in x86 x64; do
   objdump=${triple[$arch]}-objdump
   bin=build/windows-$arch/bin
   exports=$($objdump -p "$bin/quarn.dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p')
-  if grep -qE '^\s+\[ *[0-9]+\] LGO$' <<<"$exports"; then
-    pass "$arch quarn.dll exports LGO"
+  if grep -qE '^\s+\[ *[0-9]+\] LGO$' <<<"$exports" && ! grep -q 'LGO@' <<<"$exports"; then
+    pass "$arch quarn.dll exports LGO (undecorated)"
   else
     fail "$arch quarn.dll does not export LGO by that name:"$'\n'"$exports"
   fi

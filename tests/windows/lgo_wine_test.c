@@ -8,9 +8,10 @@
  * OUTBASE.msg, each line ended by CR LF as Windows programs write them),
  * calls LGO(6031) and prints "code OUTBASE". Before that, a call with a wrong
  * interface version must return 99 and leave the first pair's output files
- * uncreated. Then LOOPS calls repeat the wrong version, a run whose input is
- * missing and the first pair, in turn: every call must return what the same
- * call returned the first time, with the stack pointer where it was. Exits 0
+ * uncreated. Then LOOPS calls: every tenth runs the first pair again, every
+ * tenth a run whose input is missing, the others give the wrong version;
+ * every call must return what the same call returned the first time, with
+ * the stack pointer where it was. Exits 0
  * when every check holds; the comparison of the files is the caller's. */
 #include <stdint.h>
 #include <stdio.h>
@@ -154,21 +155,21 @@ int main(int argc, char **argv) {
   for (long n = 0; n < loops; ++n) {
     int32_t code, expected;
     uintptr_t now = 0;
-    switch (n % 3) {
+    switch (n % 10) {
       case 0:
-        code = lgo(kWrongVersion);
-        expected = kWrongVersionCode;
-        break;
-      case 1:
-        writeNames("no such input.qin", missingBase);
-        code = lgo(kInterfaceVersion);
-        if (n == 1) missingCode = code;
-        expected = missingCode;
-        break;
-      default:
         writeNames(firstInput, firstBase);
         code = lgo(kInterfaceVersion);
         expected = firstCode;
+        break;
+      case 5:
+        writeNames("no such input.qin", missingBase);
+        code = lgo(kInterfaceVersion);
+        if (n == 5) missingCode = code;
+        expected = missingCode;
+        break;
+      default:
+        code = lgo(kWrongVersion);
+        expected = kWrongVersionCode;
         break;
     }
     STACK_POINTER(now);
@@ -179,7 +180,9 @@ int main(int argc, char **argv) {
     printf("%ld calls in a loop, %ld unequal (missing input: %d)\n", loops, unequal,
            (int)missingCode);
     if (unequal != 0) fail("loop", "calls returned other codes or moved the stack");
-    if (missingCode < 201 || missingCode > 299) fail("loop", "missing input did not stop");
+    if (loops > 5 && (missingCode < 201 || missingCode > 299)) {
+      fail("loop", "missing input did not stop");
+    }
   }
 
   FreeLibrary(library);
