@@ -86,8 +86,9 @@ def main():
         print(f"{len(unequal)} lines differ beyond rounding: {unequal[:10]}")
         return 1
     if near:
-        print(f"{len(near)} of {len(linux)} lines differ in the last digits "
-              f"(largest relative difference {worst:.1e})")
+        extent = (f"largest relative difference {worst:.1e}" if worst > 0
+                  else "only in round-off residues of zero")
+        print(f"{len(near)} of {len(linux)} lines differ in the last digits ({extent})")
     else:
         print("identical")
     return 0
