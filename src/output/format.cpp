@@ -73,8 +73,11 @@ void checkRealField(int width, int decimals) {
 // double is m 2^e with an integer m below 2^53, so |value| 10^k is an exact
 // fraction whose nearest integer (ties to even) a few 128-bit operations
 // find. Fields it cannot reach (huge scales, more than 19 decimals, results
-// of 2^64 or more) take std::to_chars with the precision instead.
+// of 2^64 or more) take std::to_chars with the precision instead, and so
+// does every field on a target without 128-bit integers (32-bit x86).
+#ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 Wide;
+#endif
 
 constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
   std::array<std::uint64_t, 20> powers{};
@@ -115,7 +118,11 @@ BinaryValue binaryOf(double magnitude) {
 
 // The nearest integer to m 2^e 10^k, ties to even, when it is below 2^64
 // and the arithmetic stays within 128 bits.
-bool roundScaled(BinaryValue v, int k, std::uint64_t& result) {
+bool roundScaled([[maybe_unused]] BinaryValue v, [[maybe_unused]] int k,
+                 [[maybe_unused]] std::uint64_t& result) {
+#ifndef __SIZEOF_INT128__
+  return false;
+#else
   if (k > 19 || k < -19) return false;
   Wide numerator = v.m;
   Wide denominator = 1;
@@ -171,6 +178,7 @@ bool roundScaled(BinaryValue v, int k, std::uint64_t& result) {
   if ((rounded >> 64) != 0) return false;
   result = static_cast<std::uint64_t>(rounded);
   return true;
+#endif
 }
 
 // "%#.*f": sign, the integer digits (at least one), the point, the decimals.
