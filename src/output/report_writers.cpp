@@ -124,11 +124,11 @@ void writeLabelledValue(engine::Channel& report, std::string_view label,
   if (unit.empty()) {
     format += ")";
     const FormatValue values[] = {FormatValue(label), value};
-    writeValues(report, format, values);
+    writeValues(report, Format(format), values);
   } else {
     format += ", 1X, A)";
     const FormatValue values[] = {FormatValue(label), value, FormatValue(unit)};
-    writeValues(report, format, values);
+    writeValues(report, Format(format), values);
   }
 }
 

@@ -285,8 +285,11 @@ void Analyze_Pile_Sections(RunContext& ctx, bool progressForEverySection) {
   tables.anyBeyondTable = false;
 
   const int sections = std::clamp(model.pile.numberOfSections, 0, kMaxSections);
-  auto work = std::make_unique<SectionWork>();
+  // The working state of the sliced analysis (tens of kilobytes), made only
+  // when a section needs it.
+  std::unique_ptr<SectionWork> work;
   for (int i = 1; i <= sections; ++i) {
+    if (!work) work = std::make_unique<SectionWork>();
     if (progressForEverySection || i == 1) {
       write(ctx.messages, "(\"Computing nonlinear bending stiffness of section \" I0)", {i});
     }

@@ -134,7 +134,7 @@ class SweepMemory {
   // held another kind or held it before the inputs changed.
   template <class M>
   M& node(int i) {
-    Slot& slot = nodes_[static_cast<std::size_t>(i)];
+    Slot& slot = nodes_.at(static_cast<std::size_t>(i));
     if (slot.generation != generation_ || !std::holds_alternative<M>(slot.memory)) {
       slot.memory.template emplace<M>();
       slot.generation = generation_;
@@ -146,13 +146,26 @@ class SweepMemory {
   void checkInputs(const AnalysisModel& model);
 
   struct Slot {
+    // Empty (monostate) without zeroing the room of the largest memory first.
+    Slot() noexcept {}
     unsigned long generation = 0;
     NodeMemory memory;
   };
+  // What the profile values depend on, as of the last sweep.
+  struct Inputs {
+    int layers = 0;
+    std::vector<SoilLayer> layer;               // 1..layers, copied bit for bit
+    std::array<int, kMaxLayers + 1> topNode{};  // 1..layers
+    double pileLength = 0.0;
+    int IUNITS = 0;
+    bool cyclicLoading = false;
+    double numberOfCycles = 0.0;
+    double soilConstantHalf = 0.0;
+  };
   unsigned long generation_ = 1;
-  std::vector<std::byte> inputs_;  // what the profile values depend on, as of the last sweep
-  std::vector<std::byte> scratch_;
-  std::array<Slot, kNodeCapacity + 1> nodes_{};
+  bool checked_ = false;  // inputs_ holds the inputs of a sweep
+  Inputs inputs_;
+  std::vector<Slot> nodes_;  // one per node of the grid, grown to the largest grid of the run
 };
 
 // The memory of kind M of the node at an analysis point of a sweep that

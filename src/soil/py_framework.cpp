@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/messages.h"
 #include "engine/pile_properties.h"
@@ -283,7 +284,7 @@ LayerSweep::LayerSweep(AnalysisModel& model, int layer, Mode mode, SweepMemory* 
       layer_(layer),
       layerTop_(model.soil.layers[static_cast<std::size_t>(layer)].top) {
   if (layer <= 1) return;
-  const std::array<SoilLayer, kMaxLayers + 1>& layers = model.soil.layers;
+  const auto& layers = std::as_const(model.soil.layers);
   const bool layerAboveHead =
       layers[1].bottom < -kLayerAboveHead || layers[2].bottom < -kLayerAboveHead;
   if (mode == Mode::kAnalysis) {
