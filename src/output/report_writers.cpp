@@ -59,27 +59,31 @@ void Write_Report_Number(engine::Channel& report, double v, int w) {
   const double a = std::fabs(v);
   const int field = w - 1;
 
-  // A negative value whose sign needs the separating blank (-10000.00000 or
-  // -1000000000. at w = 12) takes it, instead of filling its field with asterisks.
+  // The field is formed in the channel's working string: no allocation once
+  // it has grown. A negative value whose sign needs the separating blank
+  // (-10000.00000 or -1000000000. at w = 12) takes it, instead of filling its
+  // field with asterisks.
+  std::string& text = report.formatField;
+  text.assign(1, ' ');
   const auto fixed = [&](int decimals) {
-    std::string text(1, ' ');
-    text += formatFixed(v, field, decimals);
-    if (v < 0.0 && text[1] == '*') return formatFixed(v, w, decimals);
-    return text;
+    appendFixedField(text, v, field, decimals);
+    if (v < 0.0 && text[1] == '*') {
+      text.clear();
+      appendFixedField(text, v, w, decimals);
+    }
   };
-  std::string text(1, ' ');
   if (v == 0.0 || a < sp(1.0e-25f)) {
-    text += formatFixed(0.0, field, w - 8);
+    appendFixedField(text, 0.0, field, w - 8);
   } else if (a > t1) {
-    text += formatScientific(v, field, w - 8);
+    appendScientificField(text, v, field, w - 8);
   } else if (a > 10000.0) {
-    text = fixed(0);
+    fixed(0);
   } else if (a > t2) {
-    text = fixed(w - 7);
+    fixed(w - 7);
   } else if (a >= t3) {
-    text = fixed(w - 5);
+    fixed(w - 5);
   } else if (a < t3) {
-    text += formatScientific(v, field, w - 8);
+    appendScientificField(text, v, field, w - 8);
   } else {
     text = "  Not-a-Number";  // every comparison fails only for NaN
   }

@@ -9,6 +9,7 @@
 #include "analysis/load_cases.h"
 #include "analysis/lrfd.h"
 #include "analysis/pile_model.h"
+#include "engine/helper_threads.h"
 #include "engine/messages.h"
 #include "input/echo.h"
 #include "input/keyword_reader.h"
@@ -132,6 +133,8 @@ void analyse(RunContext& ctx) {
 
 // Runs the steps, turning every way out into a finished run and a return value.
 int guarded(RunContext& ctx, const std::function<void()>& steps) noexcept {
+  // The run holds its thread of the process's budget of analysis threads.
+  const RunThread thread;
   try {
     try {
       steps();

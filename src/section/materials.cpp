@@ -285,6 +285,23 @@ void coreConcreteStresses(const MaterialState& m, bool cracked, const SliceArray
   }
 }
 
+void longitudinalSteelStressesAt(const MaterialState& m, std::span<const std::uint8_t> slices,
+                                 const SliceArray& strain, SliceArray& stress) {
+  stress.fill(0.0);
+  if (m.SteelModel == kSteelModelRebar) {
+    for (const std::uint8_t u : slices) {
+      bool yielded = false;
+      stress[u] = elasticPlasticStress(m.Es, m.fy, strain[u] + m.prestrain, yielded);
+    }
+  } else if (m.SteelModel >= kSteelModelPci250 && m.SteelModel <= kSteelModelDeformedBars) {
+    const double toWorkingUnits = m.si ? kKpaPerKsi : 1.0;
+    for (const std::uint8_t u : slices) {
+      stress[u] =
+          strandStressKsi(m.SteelModel, strain[u] + m.prestrain, m.barGradeCode) * toWorkingUnits;
+    }
+  }
+}
+
 void longitudinalSteelStresses(const MaterialState& m, const SliceArray& strain,
                                SliceArray& stress) {
   stress.fill(0.0);

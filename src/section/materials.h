@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "engine/limits.h"
 #include "section/slice_model.h"
@@ -175,6 +177,10 @@ void concreteStresses(const MaterialState& m, bool cracked, const SliceArray& st
 // strain and tension branch.
 void coreConcreteStresses(const MaterialState& m, bool cracked, const SliceArray& strain,
                           SliceArray& stress);
+// Bars or strands at the slice strain plus the prestrain, at the listed
+// slices only (the others zero).
+void longitudinalSteelStressesAt(const MaterialState& m, std::span<const std::uint8_t> slices,
+                                 const SliceArray& strain, SliceArray& stress);
 // Bars or strands at the slice strain plus the prestrain.
 void longitudinalSteelStresses(const MaterialState& m, const SliceArray& strain,
                                SliceArray& stress);

@@ -121,6 +121,15 @@ struct StiffClayMemory {
 using NodeMemory =
     std::variant<std::monostate, ApiSandMemory, ReeseSandMemory, SoftClayMemory, StiffClayMemory>;
 
+// The pile at a node: its diameter and multipliers, which depend on the
+// node's distance along the pile alone (the property stations and the
+// multiplier table are input, fixed for the run).
+struct PileAtNode {
+  double D = 0.0;
+  double pm = 1.0;
+  double ym = 1.0;
+};
+
 // ---- the memory of the sweeps of a run context -------------------------------------
 
 class SweepMemory {
@@ -142,6 +151,18 @@ class SweepMemory {
     return std::get<M>(slot.memory);
   }
 
+  // Node i's pile values, computed again only when its distance x along the
+  // pile is not the one they were computed for, or the inputs changed.
+  template <class Compute>
+  const PileAtNode& pileAt(int i, double x, Compute&& compute) {
+    Slot& slot = nodes_.at(static_cast<std::size_t>(i));
+    if (slot.pileGeneration != generation_) {
+      slot.pile = {};
+      slot.pileGeneration = generation_;
+    }
+    return slot.pile.get({x}, compute);
+  }
+
  private:
   void checkInputs(const AnalysisModel& model);
 
@@ -150,6 +171,8 @@ class SweepMemory {
     Slot() noexcept {}
     unsigned long generation = 0;
     NodeMemory memory;
+    unsigned long pileGeneration = 0;
+    Remembered<1, PileAtNode> pile;
   };
   // What the profile values depend on, as of the last sweep.
   struct Inputs {

@@ -83,8 +83,10 @@ void gatherPile(const AnalysisModel& model, PyPoint& point) {
   point.ym = fn_yMult(model.tables.multipliers, point.x);
 }
 
-// Node i of layer k, whose nodes run from first to last.
-PyPoint nodePoint(const AnalysisModel& model, int k, int i, int first, int last) {
+// Node i of layer k, whose nodes run from first to last. The pile values of
+// the node come from the memory of an analysis sweep when it has them.
+PyPoint nodePoint(const AnalysisModel& model, int k, int i, int first, int last,
+                  SweepMemory* memory) {
   const PileModel& pile = model.pileModel;
   const PileNode& node = pile.node[static_cast<std::size_t>(i)];
   PyPoint point;
@@ -95,7 +97,18 @@ PyPoint nodePoint(const AnalysisModel& model, int k, int i, int first, int last)
   point.x = node.x;
   point.depth = node.xv;
   point.z0 = node.xv - model.soil.layers[1].top;
-  gatherPile(model, point);
+  if (memory != nullptr) {
+    const PileAtNode& at = memory->pileAt(i, point.x, [&] {
+      PyPoint computed = point;
+      gatherPile(model, computed);
+      return PileAtNode{computed.D, computed.pm, computed.ym};
+    });
+    point.D = at.D;
+    point.pm = at.pm;
+    point.ym = at.ym;
+  } else {
+    gatherPile(model, point);
+  }
   point.yn = pile.y(i);
   point.EI = node.EI;
   return point;
@@ -224,7 +237,7 @@ void sweepLayerNodes(RunContext& ctx, const CriterionInfo& info, int k, int firs
   LayerSweep sweep(model, k, LayerSweep::Mode::kAnalysis, memory);
   LayerIntegral integral(model, k);
   for (int i = first; i <= last; ++i) {
-    const PyPoint point = nodePoint(model, k, i, first, last);
+    const PyPoint point = nodePoint(model, k, i, first, last, memory);
     const PyCurve curve = info.curveAt(ctx, point, sweep);
     integral.start(point);
     curve.addToLayerIntegral(integral, point);
