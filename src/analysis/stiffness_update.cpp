@@ -149,6 +149,13 @@ double fn_EI_From_Table(AnalysisModel& model, int k, int s, int a) {
 void Update_Bending_Stiffness(AnalysisModel& model, int a, double Qt) {
   PileModel& pm = model.pileModel;
   const Pile& pile = model.pile;
+  // A pile of elastic sections alone keeps the stiffness of every node (the
+  // loop below would pass over each of them): nothing to update.
+  bool anyUpdated = false;
+  for (int j = 1; j <= std::clamp(pile.numberOfSections, 1, kMaxSections) && !anyUpdated; ++j) {
+    anyUpdated = pile.sections[static_cast<std::size_t>(j)].type != SectionType::Elastic;
+  }
+  if (!anyUpdated) return;
   MomentCurvatureTables& tables = model.momentCurvature;
   const bool us = model.options.IUNITS == kUnitsUsCustomary;
   bool headUpdated = false;
@@ -159,7 +166,7 @@ void Update_Bending_Stiffness(AnalysisModel& model, int a, double Qt) {
     const SectionType type = pile.sections[static_cast<std::size_t>(s)].type;
     if (type == SectionType::Elastic) continue;
     tables.b_BeyondTable[static_cast<std::size_t>(k)] = false;
-    Compute_Node_Response(model, k);
+    Compute_Node_Forces(model, k);
     if (us) node.momentCopy /= kPoundsPerKip;
     if (type == SectionType::ElasticPlastic) {
       updateElasticPlasticNode(model, k, s, a, node.momentCopy);

@@ -36,8 +36,10 @@ void appendPadded(std::string& out, std::string_view text, int width) {
     out.append(w, '*');
     return;
   }
-  out.append(w - text.size(), ' ');
-  out.append(text);
+  // One append of the whole field, the text then copied over its right end.
+  const std::size_t end = out.size() + w;
+  out.append(w, ' ');
+  std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(end - text.size()));
 }
 
 // Infinity and NaN in an F or ES field: the longest spelling that fits.
