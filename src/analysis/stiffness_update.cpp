@@ -166,7 +166,7 @@ void Update_Bending_Stiffness(AnalysisModel& model, int a, double Qt) {
     const SectionType type = pile.sections[static_cast<std::size_t>(s)].type;
     if (type == SectionType::Elastic) continue;
     tables.b_BeyondTable[static_cast<std::size_t>(k)] = false;
-    Compute_Node_Forces(model, k);
+    Compute_Node_Moment(model, k);
     if (us) node.momentCopy /= kPoundsPerKip;
     if (type == SectionType::ElasticPlastic) {
       updateElasticPlasticNode(model, k, s, a, node.momentCopy);

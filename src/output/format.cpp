@@ -56,10 +56,14 @@ void appendNonFinite(std::string& out, double value, int width) {
   }
 }
 
-void checkRealField(int width, int decimals) {
-  if (width <= 0 || width > kMaxWidth || decimals < 0 || decimals > kMaxDecimals) {
-    engine::failInvariant("real field width " + std::to_string(width) + " decimals " +
-                          std::to_string(decimals) + " out of range");
+[[noreturn]] [[gnu::cold]] void badRealField(int width, int decimals) {
+  engine::failInvariant("real field width " + std::to_string(width) + " decimals " +
+                        std::to_string(decimals) + " out of range");
+}
+
+inline void checkRealField(int width, int decimals) {
+  if (width <= 0 || width > kMaxWidth || decimals < 0 || decimals > kMaxDecimals) [[unlikely]] {
+    badRealField(width, decimals);
   }
 }
 

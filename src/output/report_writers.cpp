@@ -65,27 +65,34 @@ void Write_Report_Number(engine::Channel& report, double v, int w) {
   // field with asterisks.
   std::string& text = report.formatField;
   text.assign(1, ' ');
-  const auto fixed = [&](int decimals) {
+  int decimals = w - 8;
+  bool scientific = false;
+  if (v == 0.0 || a < sp(1.0e-25f)) {
+    v = 0.0;
+  } else if (a > t1) {
+    scientific = true;
+  } else if (a > 10000.0) {
+    decimals = 0;
+  } else if (a > t2) {
+    decimals = w - 7;
+  } else if (a >= t3) {
+    decimals = w - 5;
+  } else if (a < t3) {
+    scientific = true;
+  } else {
+    text = "  Not-a-Number";  // every comparison fails only for NaN
+    report.noteNonFinite();
+    report.put(text);
+    return;
+  }
+  if (scientific) {
+    appendScientificField(text, v, field, decimals);
+  } else {
     appendFixedField(text, v, field, decimals);
     if (v < 0.0 && text[1] == '*') {
       text.clear();
       appendFixedField(text, v, w, decimals);
     }
-  };
-  if (v == 0.0 || a < sp(1.0e-25f)) {
-    appendFixedField(text, 0.0, field, w - 8);
-  } else if (a > t1) {
-    appendScientificField(text, v, field, w - 8);
-  } else if (a > 10000.0) {
-    fixed(0);
-  } else if (a > t2) {
-    fixed(w - 7);
-  } else if (a >= t3) {
-    fixed(w - 5);
-  } else if (a < t3) {
-    appendScientificField(text, v, field, w - 8);
-  } else {
-    text = "  Not-a-Number";  // every comparison fails only for NaN
   }
   if (!std::isfinite(v)) report.noteNonFinite();
   report.put(text);
