@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 namespace quarn::engine {
 
@@ -53,36 +54,68 @@ Helpers::Helpers(const RunContext& ctx, int tasks) noexcept {
   } else {
     count_ = takeFromBudget(most);
   }
-  fromBudget_ = count_ > 0;
+  counted_ = count_ > 0;
 }
 
 Helpers::~Helpers() {
-  if (fromBudget_) busyThreads.fetch_sub(count_, std::memory_order_relaxed);
+  if (counted_) busyThreads.fetch_sub(count_, std::memory_order_relaxed);
 }
 
-std::vector<std::exception_ptr> Helpers::run(int tasks, const std::function<void(int, int)>& task) {
-  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(std::max(tasks, 0)));
-  std::atomic<int> next{0};
-  const auto work = [&](int worker) {
-    for (int i = next.fetch_add(1); i < tasks; i = next.fetch_add(1)) {
-      try {
-        task(i, worker);
-      } catch (...) {
-        failures[static_cast<std::size_t>(i)] = std::current_exception();
-      }
-    }
-  };
-  std::vector<std::thread> threads;
+OrderedTasks::OrderedTasks(const Helpers& helpers, int count, std::function<void(int, int)> task)
+    : task_(std::move(task)),
+      count_(std::max(count, 0)),
+      finished_(static_cast<std::size_t>(count_), 0),
+      failures_(static_cast<std::size_t>(count_)) {
   try {
-    threads.reserve(static_cast<std::size_t>(count_));
-    for (int w = 1; w <= count_; ++w) threads.emplace_back(work, w);
+    threads_.reserve(static_cast<std::size_t>(helpers.count()));
+    for (int w = 1; w <= helpers.count(); ++w) {
+      threads_.emplace_back([this, w] {
+        while (runNext(w)) {
+        }
+      });
+    }
   } catch (...) {
-    // No thread could be started (resources of the system): the ones that
-    // were, and the calling thread, do the work.
+    // A thread that cannot be started (resources of the system): the ones
+    // that were, and the calling thread, do the work.
   }
-  work(0);
-  for (std::thread& thread : threads) thread.join();
-  return failures;
+}
+
+OrderedTasks::~OrderedTasks() {
+  stop_.store(true);
+  for (std::thread& thread : threads_) thread.join();
+}
+
+bool OrderedTasks::runNext(int worker) {
+  const int i = next_.fetch_add(1);
+  if (i >= count_ || stop_.load()) return false;
+  const auto at = static_cast<std::size_t>(i);
+  std::exception_ptr failure;
+  try {
+    task_(i, worker);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    failures_[at] = failure;
+    finished_[at] = 1;
+  }
+  done_.notify_all();
+  return true;
+}
+
+std::exception_ptr OrderedTasks::wait(int i) {
+  const auto at = static_cast<std::size_t>(i);
+  for (;;) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (finished_[at] != 0) return failures_[at];
+    }
+    if (!runNext(0)) break;
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [&] { return finished_[at] != 0; });
+  return failures_[at];
 }
 
 }  // namespace quarn::engine

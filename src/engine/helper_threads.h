@@ -11,8 +11,12 @@
 // get none and stay on their threads, so the machine is never oversubscribed.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/run_context.h"
@@ -40,16 +44,41 @@ class Helpers {
 
   int count() const { return count_; }
 
-  // Runs task(index, worker) for every index 0..tasks-1, each once, on the
-  // calling thread (worker 0) and the helpers (workers 1..count()); returns
-  // when all are done. An exception of a task is kept in the returned
-  // vector at its index (empty where the task ended normally); the other
-  // tasks still run.
-  std::vector<std::exception_ptr> run(int tasks, const std::function<void(int, int)>& task);
-
  private:
   int count_ = 0;
-  bool fromBudget_ = false;
+  bool counted_ = false;
+};
+
+// Tasks 0..count-1 run by helper threads in the order of their indexes,
+// while the calling thread takes the results in that order, writing each as
+// soon as its turn comes: the helpers go on with the next tasks meanwhile.
+// task(index, worker): worker 0 is the calling thread, 1..helpers.count()
+// the helpers; a task touches nothing that another task or the calling
+// thread uses. Destroying the object (also when the run stops on an error)
+// hands out no further task and waits for the helpers.
+class OrderedTasks {
+ public:
+  OrderedTasks(const Helpers& helpers, int count, std::function<void(int, int)> task);
+  ~OrderedTasks();
+  OrderedTasks(const OrderedTasks&) = delete;
+  OrderedTasks& operator=(const OrderedTasks&) = delete;
+
+  // Returns once task i has run, with its exception if it threw one; the
+  // calling thread runs tasks not yet taken while it waits.
+  std::exception_ptr wait(int i);
+
+ private:
+  bool runNext(int worker);
+
+  std::function<void(int, int)> task_;
+  int count_;
+  std::atomic<int> next_{0};
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::vector<char> finished_;  // by index, under mutex_
+  std::vector<std::exception_ptr> failures_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace quarn::engine

@@ -302,18 +302,14 @@ class Format {
         }
         break;
       case 'F':
+      case 'E':  // Fw.d and ESw.d
         ++p;
+        if (letter == 'E') {
+          if (p >= end || upper(text_[p]) != 'S') fail("only ES is supported");
+          ++p;
+        }
         width = requireNumber(p, end);
-        if (p >= end || text_[p] != '.') fail("F needs w.d");
-        ++p;
-        digits = requireNumber(p, end);
-        break;
-      case 'E':
-        ++p;
-        if (p >= end || upper(text_[p]) != 'S') fail("only ES is supported");
-        ++p;
-        width = requireNumber(p, end);
-        if (p >= end || text_[p] != '.') fail("ES needs w.d");
+        if (p >= end || text_[p] != '.') fail(letter == 'F' ? "F needs w.d" : "ES needs w.d");
         ++p;
         digits = requireNumber(p, end);
         break;

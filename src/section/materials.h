@@ -177,6 +177,11 @@ void concreteStresses(const MaterialState& m, bool cracked, const SliceArray& st
 // strain and tension branch.
 void coreConcreteStresses(const MaterialState& m, bool cracked, const SliceArray& strain,
                           SliceArray& stress);
+// concreteStresses and the force of the stresses on the areas, summed over
+// the slices in order as a separate sum would: one pass over the slices.
+double concreteStressesAndForce(const MaterialState& m, bool cracked, const SliceArray& strain,
+                                const SliceArray& area, SliceArray& stress);
+
 // Bars or strands at the slice strain plus the prestrain, at the listed
 // slices only (the others zero).
 void longitudinalSteelStressesAt(const MaterialState& m, std::span<const std::uint8_t> slices,

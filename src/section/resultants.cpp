@@ -50,8 +50,8 @@ void Compute_Slice_Strains(SectionState& s, double c, double phi) {
 }
 
 double Compute_Concrete_Force(SectionState& s) {
-  concreteStresses(s.materials, s.flags.cracked, s.stresses.strain, s.stresses.concrete);
-  return forceOf(s.stresses.concrete, s.slices.ConcreteArea);
+  return concreteStressesAndForce(s.materials, s.flags.cracked, s.stresses.strain,
+                                  s.slices.ConcreteArea, s.stresses.concrete);
 }
 
 // The terms of a slice without bars are zeros (finite stress times no area),

@@ -205,12 +205,13 @@ void writeCurve(RunContext& ctx, int index, int e, const SectionState& s,
 
 // The tables of the section's thrusts. One after the other on the run's
 // thread, each written as soon as it is computed; or, when helper threads
-// share them, all computed first (each worker on a copy of the sliced
-// section, which a curve changes as it goes) and then written in the order
-// of the thrusts, exactly as the first way writes them: a curve depends on
-// its thrust and the section alone, never on the curve before. A table
-// whose neutral axis is not found stops the run at its turn, after the
-// tables before it were written.
+// share them, computed in the order of the thrusts by the helpers and the
+// run's thread (each worker on a copy of the sliced section, which a curve
+// changes as it goes) and written in that order as soon as each one's turn
+// comes, while the helpers go on with the next: exactly what the first way
+// writes, as a curve depends on its thrust and the section alone, never on
+// the curve before. A table whose neutral axis is not found stops the run
+// at its turn, after the tables before it were written.
 void computeAndWriteCurves(RunContext& ctx, int index, SectionWork& work,
                            const ThrustSelection& selection, double strandPrestrain,
                            SectionCurves& curves) {
@@ -231,15 +232,14 @@ void computeAndWriteCurves(RunContext& ctx, int index, SectionWork& work,
   }
   std::vector<SectionState> states(static_cast<std::size_t>(helpers.count()), work.state);
   std::vector<char> found(static_cast<std::size_t>(count), 0);
-  const std::vector<std::exception_ptr> failures =
-      helpers.run(count, [&](int i, int worker) {
-        SectionState& s = worker == 0 ? work.state : states[static_cast<std::size_t>(worker - 1)];
-        found[static_cast<std::size_t>(i)] = tryMomentCurvature(
-            model, s, thrust(i + 1), strandPrestrain, work.curves[static_cast<std::size_t>(i)]);
-      });
+  engine::OrderedTasks tasks(helpers, count, [&](int i, int worker) {
+    SectionState& s = worker == 0 ? work.state : states[static_cast<std::size_t>(worker - 1)];
+    found[static_cast<std::size_t>(i)] = tryMomentCurvature(
+        model, s, thrust(i + 1), strandPrestrain, work.curves[static_cast<std::size_t>(i)]);
+  });
   for (int e = 1; e <= count; ++e) {
     const auto i = static_cast<std::size_t>(e - 1);
-    if (failures[i]) std::rethrow_exception(failures[i]);
+    if (const std::exception_ptr failure = tasks.wait(e - 1)) std::rethrow_exception(failure);
     if (!found[i]) stopOnNeutralAxis(ctx);
     writeCurve(ctx, index, e, work.state, work.curves[i], curves.table[static_cast<std::size_t>(e)]);
   }

@@ -36,7 +36,8 @@ SweepMemory& SweepMemory::atSweepStart(engine::RunContext& ctx) {
 // The profile values read at a node depend on the layers, the pile length
 // (the strength exactly at the tip), the unit system and the loading (the
 // defaults), the soil constant of J, and the cycles of loading with the
-// layers that hold nodes. Any difference makes every node forget. The
+// layers that hold nodes; the pile values on the property stations and the
+// multipliers. Any difference makes every node forget. The
 // comparison reads the layers of the profile in place, bit for bit (the
 // layers are plain data, built zeroed, padding included), and copies them
 // only when they changed.
@@ -52,11 +53,27 @@ void SweepMemory::checkInputs(const AnalysisModel& model) {
               sameBits(model.options.numberOfCycles, inputs_.numberOfCycles) &&
               sameBits(model.soilConstantHalf, inputs_.soilConstantHalf) &&
               sameBits(pm.i_TopNodeInLayer.data() + 1, inputs_.topNode.data() + 1, count);
+  const Pile& pile = model.pile;
+  const int stations = std::clamp(pile.numberOfStations, 0, 2 * kMaxSections);
+  const MultiplierTable& multipliers = model.tables.multipliers;
+  const auto rows = static_cast<std::size_t>(std::clamp(multipliers.rows, 0, kMaxMultiplierRows));
+  same = same && stations == inputs_.stations &&
+         sameBits(pile.stations.data() + 1, inputs_.station.data() + 1,
+                  static_cast<std::size_t>(stations)) &&
+         multipliers.rows == inputs_.multipliers.rows &&
+         sameBits(multipliers.depth.data() + 1, inputs_.multipliers.depth.data() + 1, rows) &&
+         sameBits(multipliers.pMultiplier.data() + 1, inputs_.multipliers.pMultiplier.data() + 1,
+                  rows) &&
+         sameBits(multipliers.yMultiplier.data() + 1, inputs_.multipliers.yMultiplier.data() + 1,
+                  rows);
   for (int k = 1; same && k <= layers; ++k) {
     const auto u = static_cast<std::size_t>(k);
     same = sameBits(soil.layers[u], inputs_.layer[u]);
   }
   if (same) return;
+  inputs_.stations = stations;
+  inputs_.station = pile.stations;
+  inputs_.multipliers = multipliers;
   inputs_.layers = layers;
   inputs_.layer.resize(count + 1);
   for (int k = 1; k <= layers; ++k) {

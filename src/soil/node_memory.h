@@ -122,8 +122,8 @@ using NodeMemory =
     std::variant<std::monostate, ApiSandMemory, ReeseSandMemory, SoftClayMemory, StiffClayMemory>;
 
 // The pile at a node: its diameter and multipliers, which depend on the
-// node's distance along the pile alone (the property stations and the
-// multiplier table are input, fixed for the run).
+// node's distance along the pile and on the property stations and the
+// multiplier table (which the inputs of the memory hold).
 struct PileAtNode {
   double D = 0.0;
   double pm = 1.0;
@@ -179,6 +179,9 @@ class SweepMemory {
     int layers = 0;
     std::vector<SoilLayer> layer;               // 1..layers, copied bit for bit
     std::array<int, kMaxLayers + 1> topNode{};  // 1..layers
+    int stations = 0;
+    std::array<PropertyStation, 2 * kMaxSections + 1> station{};  // 1..stations
+    MultiplierTable multipliers;
     double pileLength = 0.0;
     int IUNITS = 0;
     bool cyclicLoading = false;

@@ -256,30 +256,6 @@ LayerIntegral::LayerIntegral(AnalysisModel& model, int layer)
       groundSurface_(model.soil.layers[1].top),
       firstLayerThickness_(model.soil.layers[1].bottom - model.soil.layers[1].top) {}
 
-void LayerIntegral::start(const PyPoint& point) {
-  if (point.firstInLayer()) F_ = 0.0;
-}
-
-void LayerIntegral::trapezoid(const PyPoint& point, double value, int integrand, bool counted) {
-  double& previous = previous_[static_cast<std::size_t>(integrand)];
-  if (counted && !point.firstInLayer()) F_ += (previous + value) * h_ / 2.0;
-  previous = value;
-}
-
-void LayerIntegral::toLayerBottom(const PyPoint& point, double value) {
-  if (point.lastInLayer()) F_ += (layerBottom_ - point.x) * value;
-}
-
-void LayerIntegral::lastIncrement(const PyPoint& point, double value) {
-  if (point.lastInLayer()) F_ += value * h_;
-}
-
-void LayerIntegral::groundAboveHead(const PyPoint& point, double surface, double value,
-                                    double tolerance) {
-  if (point.layer == 1 && groundSurface_ < -tolerance) {
-    F_ = (surface + value) * 0.5 * firstLayerThickness_;
-  }
-}
 
 void LayerIntegral::increment(double value) {
   F_ += h_ * value;

@@ -87,7 +87,7 @@ TEST(FixedTable, CopiesAndMovesCarryTheBuiltEntries) {
   writeRun(table, 4);
   const Table copy = table;
   Table moved = std::move(table);
-  for (const Table* t : {&copy, &moved}) {
+  for (const Table* t : {&copy, static_cast<const Table*>(&moved)}) {
     EXPECT_EQ(t->built(), 4u);
     EXPECT_EQ((*t)[3].value, 4.5);
     EXPECT_EQ((*t)[3].name, "run");
