@@ -1,7 +1,6 @@
 #include "analysis/stiffness_update.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "analysis/node_response.h"
@@ -18,7 +17,7 @@ double tableScale(const AnalysisModel& model) {
   return model.options.IUNITS == kUnitsUsCustomary ? kPoundsPerKip : 1.0;
 }
 
-const MomentCurvatureTable* tableOf(const AnalysisModel& model, int s, int a) {
+inline const MomentCurvatureTable* tableOf(const AnalysisModel& model, int s, int a) {
   if (s < 1 || s > kMaxSections) return nullptr;
   const SectionCurves& curves = model.momentCurvature.section[static_cast<std::size_t>(s)];
   if (a < 1 || a > curves.thrusts || static_cast<std::size_t>(a) >= curves.table.size()) {
@@ -44,49 +43,16 @@ int sectionThrustIndex(const SectionCurves& curves, double Qt) {
   return 1;
 }
 
-// The tables whose curvatures strictly increase, found out once per update
-// of the stiffness: in those the point pair around a curvature is the only
-// one, and a bisection finds the pair the scan from the first point finds.
-class IncreasingTables {
- public:
-  bool increasing(const MomentCurvatureTable& table) {
-    for (int i = 0; i < count_; ++i) {
-      if (seen_[static_cast<std::size_t>(i)].table == &table) {
-        return seen_[static_cast<std::size_t>(i)].increasing;
-      }
-    }
-    bool increasing = true;
-    for (int i = 1; i < table.points && increasing; ++i) {
-      increasing = table.curvature[static_cast<std::size_t>(i)] <
-                   table.curvature[static_cast<std::size_t>(i) + 1];
-    }
-    if (count_ < kRemembered) seen_[static_cast<std::size_t>(count_++)] = {&table, increasing};
-    return increasing;
-  }
-
- private:
-  static constexpr int kRemembered = 2 * kMaxSections;
-  struct Seen {
-    const MomentCurvatureTable* table = nullptr;
-    bool increasing = false;
-  };
-  std::array<Seen, kRemembered> seen_{};
-  int count_ = 0;
-};
-
-double eiFromTable(AnalysisModel& model, int k, int s, int a, IncreasingTables* increasing);
-
 // Stiffness of a node of a section described by moment-curvature tables:
 // table a, or between tables a and a + 1 linearly in the thrust.
-double stiffnessFromTables(AnalysisModel& model, int k, int s, int a, double Qt,
-                           IncreasingTables& increasing) {
+double stiffnessFromTables(AnalysisModel& model, int k, int s, int a, double Qt) {
   const SectionCurves& curves = model.momentCurvature.section[static_cast<std::size_t>(s)];
-  const double EI1 = eiFromTable(model, k, s, a, &increasing);
+  const double EI1 = fn_EI_From_Table(model, k, s, a);
   if (a < 1 || a >= curves.thrusts) return EI1;
   const double lower = curves.table[static_cast<std::size_t>(a)].axialThrust;
   const double upper = curves.table[static_cast<std::size_t>(a + 1)].axialThrust;
   if (!(Qt > curves.table[1].axialThrust) || upper == lower) return EI1;
-  const double EI2 = eiFromTable(model, k, s, a + 1, &increasing);
+  const double EI2 = fn_EI_From_Table(model, k, s, a + 1);
   return EI2 - (EI2 - EI1) * (upper - Qt) / (upper - lower);
 }
 
@@ -149,12 +115,6 @@ double plasticMomentAt(const PileSection& section, double x) {
 }
 
 double fn_EI_From_Table(AnalysisModel& model, int k, int s, int a) {
-  return eiFromTable(model, k, s, a, nullptr);
-}
-
-namespace {
-
-double eiFromTable(AnalysisModel& model, int k, int s, int a, IncreasingTables* increasing) {
   PileModel& pm = model.pileModel;
   const PileNode& node = pm.node[static_cast<std::size_t>(k)];
   const MomentCurvatureTable* table = tableOf(model, s, a);
@@ -173,22 +133,7 @@ double eiFromTable(AnalysisModel& model, int k, int s, int a, IncreasingTables* 
     tables.anyBeyondTable = true;
     return MT[last] / phi * scale;
   }
-  int from = 1;
-  if (increasing != nullptr && increasing->increasing(*table)) {
-    // phiT[1] < phi < phiT[K]: the last point below phi, by bisection.
-    int below = 1;
-    int above = K;
-    while (above - below > 1) {
-      const int middle = below + (above - below) / 2;
-      if (phiT[static_cast<std::size_t>(middle)] < phi) {
-        below = middle;
-      } else {
-        above = middle;
-      }
-    }
-    from = below;
-  }
-  for (int i = from; i < K; ++i) {
+  for (int i = 1; i < K; ++i) {
     const auto u = static_cast<std::size_t>(i);
     if (phiT[u] < phi && phi <= phiT[u + 1]) {
       const double M = MT[u + 1] == MT[u] ? MT[u]
@@ -200,8 +145,6 @@ double eiFromTable(AnalysisModel& model, int k, int s, int a, IncreasingTables* 
   // Only a table whose curvatures do not increase gets here.
   return MT[last] / phi * scale;
 }
-
-}  // namespace
 
 void Update_Bending_Stiffness(AnalysisModel& model, int a, double Qt) {
   PileModel& pm = model.pileModel;
@@ -215,7 +158,6 @@ void Update_Bending_Stiffness(AnalysisModel& model, int a, double Qt) {
   if (!anyUpdated) return;
   MomentCurvatureTables& tables = model.momentCurvature;
   const bool us = model.options.IUNITS == kUnitsUsCustomary;
-  IncreasingTables increasing;
   bool headUpdated = false;
   double headEI = 0.0;
   for (int k = 1; k <= pm.N; ++k) {
@@ -233,7 +175,7 @@ void Update_Bending_Stiffness(AnalysisModel& model, int a, double Qt) {
           type == SectionType::UserEi
               ? sectionThrustIndex(tables.section[static_cast<std::size_t>(s)], Qt)
               : a;
-      node.EI = stiffnessFromTables(model, k, s, sectionIndex, Qt, increasing);
+      node.EI = stiffnessFromTables(model, k, s, sectionIndex, Qt);
     }
     if (k == 1) {
       headUpdated = true;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/messages.h"
 
@@ -36,10 +37,23 @@ void appendPadded(std::string& out, std::string_view text, int width) {
     out.append(w, '*');
     return;
   }
-  // One append of the whole field, the text then copied over its right end.
+  // One append of the whole field, the text then copied over its right end
+  // (a field's text is short: copied in two overlapping words rather than by
+  // a call of the library).
   const std::size_t end = out.size() + w;
   out.append(w, ' ');
-  std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(end - text.size()));
+  char* to = out.data() + (end - text.size());
+  const char* from = text.data();
+  const std::size_t n = text.size();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    std::memcpy(to, from, n);
+  }
 }
 
 // Infinity and NaN in an F or ES field: the longest spelling that fits.

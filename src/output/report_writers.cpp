@@ -59,12 +59,13 @@ void Write_Report_Number(engine::Channel& report, double v, int w) {
   const double a = std::fabs(v);
   const int field = w - 1;
 
-  // The field is formed in the channel's working string: no allocation once
-  // it has grown. A negative value whose sign needs the separating blank
-  // (-10000.00000 or -1000000000. at w = 12) takes it, instead of filling its
-  // field with asterisks.
-  std::string& text = report.formatField;
-  text.assign(1, ' ');
+  // The field is formed in place at the end of the open line. A negative
+  // value whose sign needs the separating blank (-10000.00000 or
+  // -1000000000. at w = 12) takes it, instead of filling its field with
+  // asterisks.
+  std::string& line = report.openLine();
+  const std::size_t at = line.size();
+  line.push_back(' ');
   int decimals = w - 8;
   bool scientific = false;
   if (v == 0.0 || a < sp(1.0e-25f)) {
@@ -80,22 +81,21 @@ void Write_Report_Number(engine::Channel& report, double v, int w) {
   } else if (a < t3) {
     scientific = true;
   } else {
-    text = "  Not-a-Number";  // every comparison fails only for NaN
+    line.resize(at);
+    line.append("  Not-a-Number");  // every comparison fails only for NaN
     report.noteNonFinite();
-    report.put(text);
     return;
   }
   if (scientific) {
-    appendScientificField(text, v, field, decimals);
+    appendScientificField(line, v, field, decimals);
   } else {
-    appendFixedField(text, v, field, decimals);
-    if (v < 0.0 && text[1] == '*') {
-      text.clear();
-      appendFixedField(text, v, w, decimals);
+    appendFixedField(line, v, field, decimals);
+    if (v < 0.0 && line[at + 1] == '*') {
+      line.resize(at);
+      appendFixedField(line, v, w, decimals);
     }
   }
   if (!std::isfinite(v)) report.noteNonFinite();
-  report.put(text);
 }
 
 void Write_Report_Integer(engine::Channel& report, long long n, int& w) {

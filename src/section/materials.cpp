@@ -350,7 +350,6 @@ void coreConcreteStresses(const MaterialState& m, bool cracked, const SliceArray
 
 void longitudinalSteelStressesAt(const MaterialState& m, std::span<const std::uint8_t> slices,
                                  const SliceArray& strain, SliceArray& stress) {
-  stress.fill(0.0);
   if (m.SteelModel == kSteelModelRebar) {
     for (const std::uint8_t u : slices) {
       bool yielded = false;
@@ -362,6 +361,8 @@ void longitudinalSteelStressesAt(const MaterialState& m, std::span<const std::ui
       stress[u] =
           strandStressKsi(m.SteelModel, strain[u] + m.prestrain, m.barGradeCode) * toWorkingUnits;
     }
+  } else {
+    for (const std::uint8_t u : slices) stress[u] = 0.0;
   }
 }
 
@@ -379,6 +380,18 @@ void longitudinalSteelStresses(const MaterialState& m, const SliceArray& strain,
       stress[u] = strandStressKsi(m.SteelModel, epsT, m.barGradeCode) * toWorkingUnits;
     }
   }
+}
+
+double casingStressesAndForce(const MaterialState& m, const SliceArray& strain,
+                              const SliceArray& area, SliceArray& stress) {
+  double force = 0.0;
+  for (int i = 1; i <= kNumSlices; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    bool yielded = false;
+    stress[u] = elasticPlasticStress(m.casingModulus, m.casingYieldStress, strain[u], yielded);
+    force += stress[u] * area[u];
+  }
+  return force;
 }
 
 void casingStresses(const MaterialState& m, const SliceArray& strain, SliceArray& stress) {

@@ -182,8 +182,14 @@ void coreConcreteStresses(const MaterialState& m, bool cracked, const SliceArray
 double concreteStressesAndForce(const MaterialState& m, bool cracked, const SliceArray& strain,
                                 const SliceArray& area, SliceArray& stress);
 
+// casingStresses and their force on the areas in one pass, as
+// concreteStressesAndForce.
+double casingStressesAndForce(const MaterialState& m, const SliceArray& strain,
+                              const SliceArray& area, SliceArray& stress);
+
 // Bars or strands at the slice strain plus the prestrain, at the listed
-// slices only (the others zero).
+// slices only: the other slices hold no steel, and their stresses, which
+// nothing reads, are left as they are.
 void longitudinalSteelStressesAt(const MaterialState& m, std::span<const std::uint8_t> slices,
                                  const SliceArray& strain, SliceArray& stress);
 // Bars or strands at the slice strain plus the prestrain.

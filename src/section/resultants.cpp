@@ -72,8 +72,8 @@ double Compute_Rebar_Force(SectionState& s) {
 }
 
 double Compute_Casing_Force(SectionState& s) {
-  casingStresses(s.materials, s.stresses.strain, s.stresses.casing);
-  return forceOf(s.stresses.casing, s.slices.CasingArea);
+  return casingStressesAndForce(s.materials, s.stresses.strain, s.slices.CasingArea,
+                                s.stresses.casing);
 }
 
 double Compute_Core_Force(SectionState& s) {

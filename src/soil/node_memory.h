@@ -143,7 +143,7 @@ class SweepMemory {
   // held another kind or held it before the inputs changed.
   template <class M>
   M& node(int i) {
-    Slot& slot = nodes_.at(static_cast<std::size_t>(i));
+    Slot& slot = nodes_[static_cast<std::size_t>(i)];  // the sweep start sized it for the grid
     if (slot.generation != generation_ || !std::holds_alternative<M>(slot.memory)) {
       slot.memory.template emplace<M>();
       slot.generation = generation_;
@@ -155,7 +155,7 @@ class SweepMemory {
   // pile is not the one they were computed for, or the inputs changed.
   template <class Compute>
   const PileAtNode& pileAt(int i, double x, Compute&& compute) {
-    Slot& slot = nodes_.at(static_cast<std::size_t>(i));
+    Slot& slot = nodes_[static_cast<std::size_t>(i)];
     if (slot.pileGeneration != generation_) {
       slot.pile = {};
       slot.pileGeneration = generation_;

@@ -296,11 +296,6 @@ void LayerSweep::storeEquivalentDepth(const EquivalentDepthInput& soil) {
   model_.layerCorrection[static_cast<std::size_t>(layer_)] = Heq_;
 }
 
-double LayerSweep::depthInLayer(const PyPoint& point) const {
-  if (!fromEquivalentDepth_) return point.z0;
-  return (point.depth - layerTop_) + Heq_;
-}
-
 double LayerSweep::averageFromLayerTop(const PyPoint& point, double value) {
   double average = value;
   if (point.firstInLayer()) {

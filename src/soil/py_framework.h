@@ -150,7 +150,10 @@ class LayerSweep {
     return computes_ && point.firstInLayer() && !point.printed;
   }
   void storeEquivalentDepth(const EquivalentDepthInput& soil);
-  double depthInLayer(const PyPoint& point) const;
+  double depthInLayer(const PyPoint& point) const {
+    if (!fromEquivalentDepth_) return point.z0;
+    return (point.depth - layerTop_) + Heq_;
+  }
 
   AnalysisModel& model_;
   SweepMemory* memory_ = nullptr;

@@ -158,7 +158,9 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
   // Strength below the first node of the layer must be positive.
   if (!point.firstInLayer() && soil.c < 1e-10) stopOnMissingCohesion(ctx, variant, point, soil.c);
 
-  soil.fs = softClaySlopeFactor(model.tables.batter.effectiveSlopeAngle, point.yn);
+  // Level ground (the usual case) has no factor to form.
+  const double theta = model.tables.batter.effectiveSlopeAngle;
+  soil.fs = std::abs(theta) <= 1e-20 ? 1.0 : softClaySlopeFactor(theta, point.yn);
   soil.cyclic = model.options.cyclicLoading;
   soil.z = sweep.resistanceDepth(point, [&] {
     EquivalentDepthInput top;
