@@ -119,7 +119,7 @@ TEST(FixedTable, TheModelResetLeavesNoEntryBuilt) {
   auto model = std::make_unique<quarn::AnalysisModel>();
   quarn::initializeModel(*model, "v");
   model->pile.sections[20].rebar.bars[300].area = 1.0;
-  model->soil.layers[40].criterion = 3;
+  model->soil.layers[40].criterion = quarn::Criterion::kStiffClayNoFreeWater;
   model->loads.lrfdLoads[100].distributedLoad[5] = 2.0;
   model->pileModel.node[500].Es = 4.0;
   model->results.cases[100].maxMoment = 5.0;
@@ -128,7 +128,7 @@ TEST(FixedTable, TheModelResetLeavesNoEntryBuilt) {
   const quarn::AnalysisModel& m = *model;
   EXPECT_EQ(m.pile.sections.built(), 0u);
   EXPECT_EQ(m.pile.sections[20].rebar.bars[300].area, 0.0);
-  EXPECT_EQ(m.soil.layers[40].criterion, 0);
+  EXPECT_EQ(m.soil.layers[40].criterion, quarn::Criterion::kNone);
   EXPECT_EQ(m.loads.lrfdLoads[100].distributedLoad[5], 0.0);
   EXPECT_EQ(m.pileModel.node[500].Es, 0.0);
   EXPECT_EQ(m.pileModel.node[500].section, 1);
