@@ -9,9 +9,14 @@
 // 1) are measured. Under valgrind's callgrind with --instr-atstart=no only the
 // measured calls are counted, so the count is per call with the library
 // loaded; outside valgrind the driver prints the wall time of each measured
-// call. The return value of every call is printed too, so that a run that
-// stops on an error is not taken for a fast one.
+// call, and its CPU time on the calling thread and in the whole process
+// (with helper threads the two differ; on a busy machine the CPU times show
+// the work where the wall time shows the contention). The return value of
+// every call is printed too, so that a run that stops on an error is not
+// taken for a fast one.
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,6 +43,21 @@ using LgoFunction = int32_t (*)(int32_t);
 int usage() {
   std::fprintf(stderr, "usage: lgo_calls LIBRARY INPUT [CALLS]\n");
   return 2;
+}
+
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+double processSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+  };
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
 }  // namespace
@@ -72,12 +92,15 @@ int main(int argc, char** argv) {
 
   std::printf("warm-up call: %d\n", lgo(6031));
   for (int call = 1; call <= calls; ++call) {
+    const double thread = threadSeconds();
+    const double process = processSeconds();
     const auto start = std::chrono::steady_clock::now();
     CALLGRIND_START_INSTRUMENTATION;
     const int32_t code = lgo(6031);
     CALLGRIND_STOP_INSTRUMENTATION;
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    std::printf("call %d: %d, %.4f s\n", call, code, seconds.count());
+    std::printf("call %d: %d, %.4f s wall, CPU %.4f s on the calling thread, %.4f s in all\n",
+                call, code, seconds.count(), threadSeconds() - thread, processSeconds() - process);
   }
 
   std::filesystem::current_path("/");
