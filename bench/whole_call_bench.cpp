@@ -13,9 +13,12 @@
 #include <fstream>
 #include <string>
 
+// The engine's headers before the public interface's, whose names they
+// would otherwise meet in namespace quarn.
+#include "whole_runs.h"
+// Then the public interface.
 #include "quarn/lgo.h"
 #include "quarn/quarn.hpp"
-#include "whole_runs.h"
 
 namespace {
 
@@ -50,10 +53,10 @@ void benchmarkLgo(benchmark::State& state, const std::string& text) {
 }
 
 void benchmarkAnalyse(benchmark::State& state, const std::string& text) {
-  quarn::Options options;
+  quarn::api::Options options;
   options.keepTexts = true;
   for (auto _ : state) {
-    const quarn::Result result = quarn::analyse(text, options);
+    const quarn::api::Result result = quarn::api::analyse(text, options);
     if (!result.ok()) state.SkipWithError("the analysis did not end normally");
     benchmark::DoNotOptimize(result.returnCode);
   }
