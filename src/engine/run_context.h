@@ -29,6 +29,13 @@ struct RunContext {
   // one iteration to the next. The engine only holds it: the soil subsystem
   // creates it on first use and alone knows its type.
   std::shared_ptr<void> sweepMemory;
+  // Helper threads the run may use for independent work (the moment-curvature
+  // tables): kAutomaticHelpers takes what the process's budget has room for
+  // (engine/helper_threads.h), 0 keeps the whole run on the caller's thread,
+  // a positive count starts that many whenever there is work for them (the
+  // tests of parallel runs).
+  static constexpr int kAutomaticHelpers = -1;
+  int helperThreads = kAutomaticHelpers;
 };
 
 // The model is large (fixed-capacity tables), so contexts live on the heap.

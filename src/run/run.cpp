@@ -11,6 +11,7 @@
 #include "analysis/lrfd.h"
 #include "analysis/lrfd_performance.h"
 #include "analysis/pile_model.h"
+#include "engine/helper_threads.h"
 #include "engine/messages.h"
 #include "input/echo.h"
 #include "input/keyword_reader.h"
@@ -138,6 +139,8 @@ void analyse(RunContext& ctx) {
 
 // Runs the steps, turning every way out into a finished run and a return value.
 int guarded(RunContext& ctx, const std::function<void()>& steps) noexcept {
+  // The run holds its thread of the process's budget of analysis threads.
+  const RunThread thread;
   try {
     try {
       steps();
