@@ -424,3 +424,255 @@ Json fieldMetadata() {
 }
 
 }  // namespace quarn::inputmodel
+
+namespace quarn::inputmodel {
+
+namespace {
+
+std::string unitCell(Quantity q) {
+  const QuantityInfo& info = quantityInfo(q);
+  if (info.uscs.empty()) return "-";
+  return std::string(info.uscs) + " / " + std::string(info.si) + " / " + std::string(info.general);
+}
+
+std::string limitsCell(const Field& f) {
+  std::string out;
+  if (f.min.set) out += (f.min.exclusive ? "> " : ">= ") + shortestNumber(f.min.value);
+  if (f.max.set) out += (out.empty() ? "" : ", ") + ("<= " + shortestNumber(f.max.value));
+  return out.empty() ? "-" : out;
+}
+
+std::string kindCell(const Field& f) {
+  static constexpr std::array<std::string_view, 6> kKinds = {
+      "number", "integer", "true/false", "text", "[top, bottom]", "[top, bottom] integers"};
+  return std::string(kKinds[static_cast<std::size_t>(f.kind)]);
+}
+
+void fieldRow(std::string& out, const Field& f, std::string_view textLine) {
+  out += "| `" + std::string(f.key) + "` | " + std::string(f.label) + " | " + kindCell(f) + " | " +
+         unitCell(f.quantity) + " | " + limitsCell(f) + " | " + std::string(textLine) + " |\n";
+}
+
+constexpr std::string_view kFieldHeader =
+    "| JSON | Field | Kind | Unit (US customary / SI / general) | Limits | Text line |\n"
+    "|---|---|---|---|---|---|\n";
+
+}  // namespace
+
+std::string inputReference(const std::vector<ReferenceExample>& examples) {
+  std::string out;
+  out +=
+      "# Quarn input reference\n\n"
+      "Generated from the input description of the engine (`src/inputmodel/`); do not edit by "
+      "hand: `build/default/tests/write_input_docs schema/quarn-input.schema.json "
+      "docs/input-reference.md` writes it, and a test checks that it is current.\n\n"
+      "An input is a text file (first line `QUARNX6`, then keyword sections, last line `END`) or "
+      "the same data as JSON (`schema/quarn-input.schema.json`); `quarn convert` turns one into "
+      "the other without loss. Values are in the units of the unit system the input declares, "
+      "exactly as the text holds them: section dimensions in mm in SI, for example. Text lines "
+      "hold free-format lists: numbers separated by blanks or commas, read from the start of a "
+      "line; lines with a running number first (layers, points, cases) have it checked or "
+      "ignored as noted.\n\n";
+  out += "## Keyword sections, in the order a written text lists them\n\n";
+  out += "| Keyword line | JSON member | Content | Capacity |\n|---|---|---|---|\n";
+  for (const KeywordRow& row : kKeywords) {
+    out += "| `" + std::string(row.keyword) + "` | " +
+           (row.jsonKey.empty() ? "-" : "`" + std::string(row.jsonKey) + "`") + " | " +
+           std::string(row.label) + " | " +
+           (row.capacity > 0 ? std::to_string(row.capacity) : "-") + " |\n";
+  }
+  out +=
+      "\n`GROUPEFF` is read as `GROUP EFFECT FACTORS`. `SOIL MOVEMENTS` and `DEPTHS OF "
+      "PRINTED P-Y CURVES` are read only when their option is on.\n\n";
+
+  out +=
+      "## TITLE\n\nFive text lines: the title (`title`) and four lines of description "
+      "(`notes`), each at most 256 characters.\n\n";
+  out +=
+      "## OPTIONS\n\nSixteen lines in this order (a seventeenth, `InteractionCode CODE`, after "
+      "`ComputeInteraction YES`). Flags are written `Name YES` or `Name NO`; the loading line "
+      "is `Loading ` followed by `STATIC` or `CYCLIC` in columns 9 to 14 and the number of "
+      "cycles in columns 15 to 20. The unit system is the first line: `Units USCS`, `Units "
+      "SI` or `Units GENERAL` (JSON `units`: `USCS`, `SI`, `general`).\n\n";
+  out += kFieldHeader;
+  for (const OptionRow& row : kOptions) {
+    fieldRow(out, row.field,
+             row.textName.empty() ? "loading line" : "`" + std::string(row.textName) + "`");
+  }
+
+  out +=
+      "\n## SECTIONS\n\nThe number of sections, then for each section its number (checked: 1, "
+      "2, ...), its type code and one value per line: the length, the dimensions of the type "
+      "in the order below, then the blocks of the type (concrete, bars or strands). In JSON a "
+      "section is an object discriminated by `type`.\n\n";
+  out +=
+      "| Code | JSON `type` | Section | Dimension lines after the length | Blocks "
+      "|\n|---|---|---|---|---|\n";
+  for (const SectionTypeRow& row : sectionTypes()) {
+    std::string dims;
+    for (const SectionField& f : row.dimensions)
+      dims += (dims.empty() ? "" : ", ") + ("`" + std::string(f.field.key) + "`");
+    if (row.elastic) dims = "shape code, then the shape's values";
+    if (row.userEi)
+      dims = "`diameter`, number of curves, then per curve its thrust, point count and points";
+    std::string blocks;
+    if (row.concrete) blocks += "concrete";
+    if (row.bars) blocks += ", bars";
+    if (row.strands) blocks += ", strands";
+    out += "| " + std::to_string(row.code) + (row.code == 3 ? " (-3: void core)" : "") + " | `" +
+           std::string(row.key) + "` | " + std::string(row.label) + " | " +
+           (dims.empty() ? "-" : dims) + " | " + (blocks.empty() ? "-" : blocks) + " |\n";
+  }
+  out += "\n### Section dimensions\n\n" + std::string(kFieldHeader);
+  fieldRow(out, kSectionLength, "first line after the type code");
+  fieldRow(out, kCoreFilled, "type code 3 or -3");
+  for (const SectionTypeRow& row : sectionTypes()) {
+    for (const SectionField& f : row.dimensions) {
+      fieldRow(out, f.field, "type " + std::to_string(row.code));
+    }
+  }
+  out +=
+      "\n### Elastic shapes (types 11 and 12)\n\nThe shape code, the elastic modulus, for type "
+      "12 the plastic moment (top and bottom lines, or one line for the H-piles), then the "
+      "values below, a [top, bottom] pair as two lines.\n\n";
+  out += "| Code | JSON `shape` | Shape | Values after the modulus |\n|---|---|---|---|\n";
+  for (const ShapeRow& s : elasticShapes()) {
+    std::string values;
+    for (const ShapeValue& v : s.values)
+      values += (values.empty() ? "" : ", ") + ("`" + std::string(v.field.key) + "`");
+    out += "| " + std::to_string(s.code) + " | `" + std::string(s.key) + "` | " +
+           std::string(s.label) + " | " + values + " |\n";
+  }
+  out += "\n" + std::string(kFieldHeader);
+  fieldRow(out, kElasticModulus, "after the shape code");
+  fieldRow(out, kPlasticMoment, "type 12, after the modulus");
+  for (const ShapeRow& s : elasticShapes()) {
+    for (const ShapeValue& v : s.values) fieldRow(out, v.field, "shape " + std::to_string(s.code));
+  }
+  out +=
+      "\n### Concrete block (`concrete`)\n\nThe compressive strength and the aggregate size, "
+      "then `Use default concrete tensile strength` or `Override concrete tensile strength` "
+      "and the strength, then `Use internal stress-strain curve for concrete` or `Input "
+      "stress-strain curve for concrete`, the point count and lines `number strain "
+      "stress`.\n\n" +
+      std::string(kFieldHeader);
+  for (const Field* f : {&kConcrete.compressiveStrength, &kConcrete.maxAggregateSize,
+                         &kConcrete.tensileStrength, &kConcrete.strain, &kConcrete.stress}) {
+    fieldRow(out, *f, "concrete block");
+  }
+  out +=
+      "\n### Reinforcing bars (`reinforcement`)\n\n`No rebar`, or `Rebar Arrangement Same As "
+      "Section Above` / `Rebar Arrangement Not Same As Section Above` followed by `Rebar in "
+      "circle` (eight values, one a line) or `Rebar in noncircular pattern` (yield stress, "
+      "modulus, count, then one line per bar: number, code, diameter, area, x, y). JSON "
+      "`arrangement`: `none`, `circle`, `placed` or `unspecified`.\n\n" +
+      std::string(kFieldHeader);
+  for (const Field* f :
+       {&kBars.sameAsSectionAbove, &kBars.yieldStress, &kBars.elasticModulus, &kBars.groups,
+        &kBars.bundleSize, &kBars.barDiameter, &kBars.barArea, &kBars.cover, &kBars.offset,
+        &kBars.code, &kBars.diameter, &kBars.area, &kBars.x, &kBars.y}) {
+    fieldRow(out, *f, "bar block");
+  }
+  out +=
+      "\n### Prestressing strands (`strands`)\n\n`Autoposition strands` and seven values one "
+      "a line, or `Manually-positioned strands`, the type, count, jacking force and loss, "
+      "then one line per strand: number, type, size code, x, y. JSON `placement`: `auto` or "
+      "`manual`.\n\n" +
+      std::string(kFieldHeader);
+  for (const Field* f :
+       {&kStrands.strandType, &kStrands.sizeCode, &kStrands.count, &kStrands.jackingForce,
+        &kStrands.lossFraction, &kStrands.cover, &kStrands.pattern, &kStrands.x, &kStrands.y}) {
+    fieldRow(out, *f, "strand block");
+  }
+
+  out +=
+      "\n## SOIL LAYERS\n\nThe number of layers, then per layer one line `code top bottom` "
+      "and the property lines of its criterion: one line with the values at the top of the "
+      "layer, one with the values at the bottom, in the order below. In JSON a layer is "
+      "discriminated by `criterion` and each property is a `[top, bottom]` pair.\n\n";
+  out +=
+      "| Code | Text key | JSON `criterion` | Criterion | Properties, in line order "
+      "|\n|---|---|---|---|---|\n";
+  for (const CriterionRow& c : criteria()) {
+    std::string props;
+    for (const SoilProperty& p : c.properties)
+      props += (props.empty() ? "" : ", ") + ("`" + std::string(p.field.key) + "`");
+    if (c.userCurves)
+      props = "top and bottom curves: `unitWeight` and point count, then `y p` lines";
+    out += "| " + std::to_string(c.code) + " | `" + std::string(c.textKey) + "` | `" +
+           std::string(c.key) + "` | " + std::string(c.label) + " | " +
+           (props.empty() ? "none" : props) + " |\n";
+  }
+  out += "\n" + std::string(kFieldHeader);
+  fieldRow(out, kLayerTop, "layer line");
+  fieldRow(out, kLayerBottom, "layer line");
+  for (const CriterionRow& c : criteria()) {
+    for (const SoilProperty& p : c.properties) fieldRow(out, p.field, std::string(c.textKey));
+  }
+  fieldRow(out, kUserCurve.unitWeight, "User p-y");
+  fieldRow(out, kUserCurve.y, "User p-y");
+  fieldRow(out, kUserCurve.p, "User p-y");
+
+  out +=
+      "\n## LOADING\n\nThe number of load cases, one line per case `number code value1 "
+      "value2 thrust study` (study 1: no length study, 0: with it), then the number of "
+      "distributed-load points and lines `number depth load`. In JSON `loadCases` are "
+      "discriminated by `headCondition`; `distributedLoads` is a list of points.\n\n";
+  out +=
+      "| Code | JSON `headCondition` | Conditions | First value | Second value "
+      "|\n|---|---|---|---|---|\n";
+  for (const HeadConditionRow& h : headConditions()) {
+    out += "| " + std::to_string(headLoadTypeCode(h.type)) + " | `" + std::string(h.key) + "` | " +
+           std::string(h.label) + " | `" + std::string(h.condition1.key) + "` (" +
+           unitCell(h.condition1.quantity) + ") | `" + std::string(h.condition2.key) + "` (" +
+           unitCell(h.condition2.quantity) + ") |\n";
+  }
+  out += "\n" + std::string(kFieldHeader);
+  fieldRow(out, kAxialThrust, "case line");
+  fieldRow(out, kLengthStudy, "case line");
+  fieldRow(out, kDistributedDepth, "point line");
+  fieldRow(out, kDistributedLoad, "point line");
+
+  out +=
+      "\n## LRFD LOADS and LRFD FACTORS AND CASES\n\nLoad groups: count, then per group "
+      "`number type shear moment axial points` (type index 1 to 13) and its distributed-load "
+      "lines. Combinations: count, then per combination a line `number` and the 13 load "
+      "factors and the two resistance factors, and a text line with its name.\n\n";
+  out += "| Index | JSON `loadType` | Load type |\n|---|---|---|\n";
+  for (const LrfdLoadTypeRow& t : kLrfdLoadTypeRows) {
+    out += "| " + std::to_string(t.index) + " | `" + std::string(t.key) + "` | " +
+           std::string(t.label) + " |\n";
+  }
+  out += "\n" + std::string(kFieldHeader);
+  for (const Field* f :
+       {&kLrfd.shear, &kLrfd.moment, &kLrfd.axialForce, &kLrfd.loadFactors,
+        &kLrfd.flexureResistanceFactor, &kLrfd.shearResistanceFactor, &kLrfd.name}) {
+    fieldRow(out, *f, "LRFD");
+  }
+
+  out += "\n## The tables\n\n" + std::string(kFieldHeader);
+  fieldRow(out, kTables.axialThrust, "AXIAL THRUST LOADS: count, then `number force`");
+  fieldRow(out, kTables.tipDisplacement, "TIP SHEAR: count, then `number displacement shear`");
+  fieldRow(out, kTables.tipShear, "TIP SHEAR");
+  fieldRow(out, kTables.slopeAngle, "PILE BATTER AND SLOPE: first line");
+  fieldRow(out, kTables.batterAngle, "PILE BATTER AND SLOPE: second line");
+  fieldRow(out, kTables.depth, "GROUP EFFECT FACTORS and SOIL MOVEMENTS: `number depth ...`");
+  fieldRow(out, kTables.pMultiplier, "GROUP EFFECT FACTORS");
+  fieldRow(out, kTables.yMultiplier, "GROUP EFFECT FACTORS");
+  fieldRow(out, kTables.movement, "SOIL MOVEMENTS (2 to 100 points)");
+  fieldRow(out, kTables.pyDepth, "DEPTHS OF PRINTED P-Y CURVES: count, then `number depth`");
+
+  out +=
+      "\n## Errors of a JSON input\n\nInput error 40: not JSON (line and column). Input error "
+      "41: a wrong type, a missing or unknown field, an unknown discriminator. Input error 42: "
+      "a value outside its limits or a list longer than its capacity. The problem line names "
+      "the JSON path, the rule and the value, e.g. `/soilLayers/1/undrainedShearStrength/0: 0 "
+      "is not above 0`. Every check of the text reader and of the echo applies to a JSON "
+      "input too.\n";
+  for (const ReferenceExample& e : examples) {
+    out += "\n## Example: " + e.heading + "\n\n```text\n" + e.text + "```\n";
+  }
+  return out;
+}
+
+}  // namespace quarn::inputmodel

@@ -17,5 +17,10 @@ int main(int argc, char** argv) {
   std::ofstream schema(argv[1], std::ios::binary);
   schema << quarn::inputmodel::inputSchema().dump(2) << '\n';
   if (!schema.flush()) return 1;
+  if (argc >= 3) {
+    std::ofstream reference(argv[2], std::ios::binary);
+    reference << quarn::inputmodel::inputReference({});
+    if (!reference.flush()) return 1;
+  }
   return 0;
 }
