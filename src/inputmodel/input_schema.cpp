@@ -669,8 +669,15 @@ std::string inputReference(const std::vector<ReferenceExample>& examples) {
       "the JSON path, the rule and the value, e.g. `/soilLayers/1/undrainedShearStrength/0: 0 "
       "is not above 0`. Every check of the text reader and of the echo applies to a JSON "
       "input too.\n";
+  if (!examples.empty()) {
+    out +=
+        "\n## Examples\n\nSmall complete inputs, one for each family of sections and of p-y "
+        "criteria; each runs to a normal end without warnings (a test checks it), and each is "
+        "shown in both forms.\n";
+  }
   for (const ReferenceExample& e : examples) {
-    out += "\n## Example: " + e.heading + "\n\n```text\n" + e.text + "```\n";
+    out += "\n### " + e.heading + "\n\n`" + e.file + "`\n\n```text\n" + e.text +
+           "```\n\nThe same as JSON:\n\n```json\n" + e.json + "\n```\n";
   }
   return out;
 }

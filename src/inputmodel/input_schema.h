@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "inputmodel/input_json.h"
 
@@ -20,8 +21,10 @@ Json fieldMetadata();
 // The input reference, docs/input-reference.md. `examples` are the small
 // complete inputs shown in it: pairs of a heading and the text of an input.
 struct ReferenceExample {
-  std::string heading;
-  std::string text;
+  std::string heading;  // what the example shows
+  std::string file;     // where it is kept, e.g. docs/examples/NAME.qin
+  std::string text;     // the text input
+  std::string json;     // its JSON form
 };
 std::string inputReference(const std::vector<ReferenceExample>& examples);
 

@@ -34,8 +34,8 @@ std::string readFile(const fs::path& path) {
 std::vector<fs::path> bundledInputs() {
   const fs::path root = QUARN_SOURCE_DIR;
   std::vector<fs::path> out;
-  for (const fs::path& dir :
-       {root / "examples", root / "fuzz" / "corpus", root / "bench" / "inputs"}) {
+  for (const fs::path& dir : {root / "examples", root / "fuzz" / "corpus",
+                              root / "bench" / "inputs", root / "docs" / "examples"}) {
     if (!fs::exists(dir)) continue;
     for (const auto& entry : fs::directory_iterator(dir)) {
       if (entry.path().extension() == ".qin") out.push_back(entry.path());
@@ -105,9 +105,22 @@ TEST(InputRoundTrip, EveryBundledTextInputThatReads) {
     EXPECT_EQ(inputmodel::textToJson(back), json) << name << " (JSON, text, JSON)";
     ++converted;
   }
-  EXPECT_GE(converted, 16);  // 18 bundled inputs, two of which stop in the reader
+  EXPECT_GE(converted, 22);  // 24 bundled inputs, two of which stop in the reader
   std::cout << "[ round trip ] " << converted << " inputs converted both ways, " << unreadable
             << " stop in the reader\n";
+}
+
+// The examples of the input reference run to a normal end without warnings.
+TEST(InputReferenceExamples, RunWithoutWarnings) {
+  int examples = 0;
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(QUARN_SOURCE_DIR) / "docs" / "examples")) {
+    if (entry.path().extension() != ".qin") continue;
+    const Outputs out = analyse(readFile(entry.path()));
+    EXPECT_EQ(out.code, 0) << entry.path() << "\n" << out.messages;
+    ++examples;
+  }
+  EXPECT_EQ(examples, 6);
 }
 
 // Numbers keep every bit: the text writer's shortest form reads back as the
