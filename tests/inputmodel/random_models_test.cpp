@@ -85,14 +85,15 @@ Json Generator::model() {
     const double part = std::stod(fixed(length / sections));
     const double wall = std::stod(fixed(diameter / value(20.0, 60.0)));
     const double modulus = si ? 2.0e8 : 2.9e7;
-    if (coin()) {
+    const int kind = integer(0, 9);
+    if (kind < 4) {
       s = {{"type", "steelPipe"},
            {"length", part},
            {"diameter", diameter},
            {"wallThickness", wall},
            {"yieldStress", si ? value(250000.0, 450000.0) : value(36000.0, 65000.0)},
            {"elasticModulus", modulus}};
-    } else {
+    } else if (kind < 8) {
       const double d = si ? diameter / 1000.0 : diameter;
       const double area = std::stod(fixed(3.14159 * d * d / 4.0 * (si ? 1.0e6 : 1.0)));
       const double inertia =
@@ -104,6 +105,43 @@ Json Generator::model() {
            {"width", {diameter, diameter}},
            {"area", {area, area}},
            {"inertia", {inertia, inertia}}};
+    } else if (kind == 8) {
+      // A drilled shaft with a circle of bars.
+      const double bar = si ? 25.0 : 1.0;
+      s = {{"type", "drilledShaft"},
+           {"length", part},
+           {"diameter", diameter},
+           {"concrete",
+            {{"compressiveStrength", si ? value(25000.0, 40000.0) : value(3500.0, 6000.0)},
+             {"maxAggregateSize", si ? 19.0 : 0.75}}},
+           {"reinforcement",
+            {{"arrangement", "circle"},
+             {"sameAsSectionAbove", false},
+             {"yieldStress", si ? 420000.0 : 60000.0},
+             {"elasticModulus", modulus},
+             {"groups", integer(6, 24)},
+             {"bundleSize", integer(1, 2)},
+             {"barDiameter", bar},
+             {"barArea", si ? 491.0 : 0.79},
+             {"cover", si ? 75.0 : 3.0},
+             {"offset", 0.0}}}};
+    } else {
+      s = {{"type", "squarePrestressed"},
+           {"length", part},
+           {"width", diameter},
+           {"chamfer", 0.0},
+           {"concrete",
+            {{"compressiveStrength", si ? value(35000.0, 50000.0) : value(5000.0, 7000.0)},
+             {"maxAggregateSize", si ? 19.0 : 0.75}}},
+           {"strands",
+            {{"placement", "auto"},
+             {"strandType", 1},
+             {"sizeCode", 3},
+             {"count", 4 * integer(2, 5)},
+             {"jackingForce", si ? value(1000.0, 2500.0) : value(200000.0, 500000.0)},
+             {"lossFraction", value(0.1, 0.25)},
+             {"cover", si ? 75.0 : 3.0},
+             {"pattern", 1}}}};
     }
     list.push_back(s);
   }
@@ -169,7 +207,43 @@ Json Generator::model() {
                      {"axialThrust", si ? value(0.0, 500.0) : value(0.0, 100000.0)},
                      {"lengthStudy", false}});
   }
-  j["loadCases"] = cases;
+  if (integer(0, 3) == 0) {
+    // LRFD load groups and combinations in place of the load cases.
+    j["options"]["useLrfd"] = true;
+    static const std::vector<std::string> types = {"dead", "live", "wind", "earthquake"};
+    Json groups = Json::array();
+    for (int g = integer(1, 3); g > 0; --g) {
+      groups.push_back({{"loadType", pick(types)},
+                        {"shear", si ? value(10.0, 150.0) : value(2000.0, 30000.0)},
+                        {"moment", si ? value(0.0, 100.0) : value(0.0, 5.0e5)},
+                        {"axialForce", si ? value(0.0, 500.0) : value(0.0, 100000.0)}});
+    }
+    j["lrfdLoads"] = groups;
+    Json combinations = Json::array();
+    for (int c = integer(1, 2); c > 0; --c) {
+      Json factors = Json::array();
+      for (int t = 0; t < 13; ++t) factors.push_back(t < 5 && coin() ? value(0.5, 1.75) : 0.0);
+      factors[0] = value(0.9, 1.25);
+      combinations.push_back({{"name", "Combination " + std::to_string(c)},
+                              {"loadFactors", factors},
+                              {"flexureResistanceFactor", 0.9},
+                              {"shearResistanceFactor", 0.75}});
+    }
+    j["lrfdCombinations"] = combinations;
+  } else {
+    j["loadCases"] = cases;
+  }
+  if (integer(0, 4) == 0) {
+    j["batterAndSlope"] = {{"slopeAngle", value(-5.0, 5.0)}, {"batterAngle", value(-5.0, 5.0)}};
+  }
+  if (integer(0, 4) == 0) {
+    j["options"]["usePyModifiers"] = true;
+    j["pyMultipliers"] =
+        Json::array({{{"depth", 0.0}, {"pMultiplier", value(0.4, 1.0)}, {"yMultiplier", 1.0}},
+                     {{"depth", std::stod(fixed(length))},
+                      {"pMultiplier", value(0.4, 1.0)},
+                      {"yMultiplier", 1.0}}});
+  }
   return j;
 }
 
@@ -210,7 +284,7 @@ TEST(RandomModels, ThousandModelsBothWays) {
     if (fromText.code <= 0) ++normal;
   }
   std::cout << "[ random models ] 1000 models both ways, " << normal << " ended normally\n";
-  EXPECT_GT(normal, 500);
+  EXPECT_GT(normal, 500);  // most of them exercise the whole analysis
 }
 
 }  // namespace
