@@ -65,6 +65,22 @@ class TextWriter {
   }
   static bool has(const Json& obj, std::string_view key) { return obj.contains(key); }
 
+  // The row of the table `rows` whose key the discriminator `key` of `obj` names.
+  template <typename Row>
+  const Row& discriminator(const Json& obj, std::string_view key, const std::string& path,
+                           std::span<const Row> rows, std::string_view what) const {
+    const Json& value = need(obj, key, path);
+    const std::string at = path + "/" + keyOf(key);
+    if (!value.is_string()) fail(kJsonStructureError, at, shown(value) + " is not a text");
+    std::string allowed;
+    for (const Row& row : rows) {
+      if (row.key == value.get<std::string>()) return row;
+      allowed += (allowed.empty() ? "" : ", ") + keyOf(row.key);
+    }
+    fail(kJsonStructureError, at,
+         shown(value) + " is none of the " + std::string(what) + " (" + allowed + ")");
+  }
+
   static std::string shown(const Json& v) {
     std::string text = v.dump();
     if (text.size() > 40) text = text.substr(0, 37) + "...";
@@ -390,17 +406,7 @@ void TextWriter::sections(const Json& v) {
 
 void TextWriter::section(const Json& v, int number, const std::string& path) {
   object(v, path);
-  const Json& typeValue = need(v, "type", path);
-  if (!typeValue.is_string())
-    fail(kJsonStructureError, path + "/type", shown(typeValue) + " is not a text");
-  const SectionTypeRow* row = sectionTypeByKey(typeValue.get<std::string>());
-  if (row == nullptr) {
-    std::string allowed;
-    for (const SectionTypeRow& r : sectionTypes())
-      allowed += (allowed.empty() ? "" : ", ") + keyOf(r.key);
-    fail(kJsonStructureError, path + "/type",
-         shown(typeValue) + " is none of the section types (" + allowed + ")");
-  }
+  const SectionTypeRow* row = &discriminator(v, "type", path, sectionTypes(), "section types");
   // The members a section of this type holds.
   std::vector<std::string_view> keys = {"type", kSectionLength.key};
   for (const SectionField& f : row->dimensions) keys.push_back(f.field.key);
@@ -575,17 +581,7 @@ void TextWriter::strands(const Json& v, const std::string& path) {
 }
 
 void TextWriter::elastic(const Json& v, bool plastic, const std::string& path) {
-  const Json& shapeValue = need(v, kShape.key, path);
-  if (!shapeValue.is_string())
-    fail(kJsonStructureError, path + "/shape", shown(shapeValue) + " is not a text");
-  const ShapeRow* shape = shapeByKey(shapeValue.get<std::string>());
-  if (shape == nullptr) {
-    std::string allowed;
-    for (const ShapeRow& r : elasticShapes())
-      allowed += (allowed.empty() ? "" : ", ") + keyOf(r.key);
-    fail(kJsonStructureError, path + "/shape",
-         shown(shapeValue) + " is none of the shapes (" + allowed + ")");
-  }
+  const ShapeRow* shape = &discriminator(v, kShape.key, path, elasticShapes(), "shapes");
   integerLine(shape->code);
   value(realMember(v, kElasticModulus, path));
   if (plastic) {
@@ -646,17 +642,7 @@ void TextWriter::soilLayers(const Json& v) {
 
 void TextWriter::layer(const Json& v, const std::string& path) {
   object(v, path);
-  const Json& key = need(v, "criterion", path);
-  if (!key.is_string())
-    fail(kJsonStructureError, path + "/criterion", shown(key) + " is not a text");
-  const CriterionRow* row = criterionByKey(key.get<std::string>());
-  if (row == nullptr) {
-    std::string allowed;
-    for (const CriterionRow& r : criteria())
-      allowed += (allowed.empty() ? "" : ", ") + keyOf(r.key);
-    fail(kJsonStructureError, path + "/criterion",
-         shown(key) + " is none of the p-y criteria (" + allowed + ")");
-  }
+  const CriterionRow* row = &discriminator(v, "criterion", path, criteria(), "p-y criteria");
   std::vector<std::string_view> keys = {"criterion", kLayerTop.key, kLayerBottom.key};
   for (const SoilProperty& p : row->properties) keys.push_back(p.field.key);
   if (row->userCurves) {
@@ -704,17 +690,8 @@ void TextWriter::loading(const Json& input) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const std::string p = path + "/" + std::to_string(i);
     const Json& c = object(cases[i], p);
-    const Json& key = need(c, kHeadCondition.key, p);
-    if (!key.is_string())
-      fail(kJsonStructureError, p + "/headCondition", shown(key) + " is not a text");
-    const HeadConditionRow* row = headConditionByKey(key.get<std::string>());
-    if (row == nullptr) {
-      std::string allowed;
-      for (const HeadConditionRow& r : headConditions())
-        allowed += (allowed.empty() ? "" : ", ") + keyOf(r.key);
-      fail(kJsonStructureError, p + "/headCondition",
-           shown(key) + " is none of the head conditions (" + allowed + ")");
-    }
+    const HeadConditionRow* row =
+        &discriminator(c, kHeadCondition.key, p, headConditions(), "head conditions");
     allowOnly(c, p,
               {kHeadCondition.key, row->condition1.key, row->condition2.key, kAxialThrust.key,
                kLengthStudy.key});
