@@ -225,4 +225,24 @@ PYBIND11_MODULE(_quarn, m) {
   m.def(
       "version", [] { return quarn::version(); }, "The engine version text.");
   m.def("criteria", &criteria, "The p-y criteria of the engine by code, as the input holds them.");
+  // The input as data. An input that cannot be converted raises ValueError
+  // whose arguments are the return code, the JSON path and the problem line.
+  static py::exception<quarn::InputError> inputError(m, "InputError", PyExc_ValueError);
+  py::register_exception_translator([](std::exception_ptr p) {
+    try {
+      if (p) std::rethrow_exception(p);
+    } catch (const quarn::InputError& error) {
+      py::object value = py::make_tuple(error.code, error.path, error.what());
+      PyErr_SetObject(inputError.ptr(), value.ptr());
+    }
+  });
+  m.def(
+      "input_to_json", [](const std::string& text) { return quarn::inputToJson(text, -1); },
+      py::arg("text"), "The JSON form of a text input (as JSON text).");
+  m.def(
+      "input_from_json", [](const std::string& json) { return quarn::inputFromJson(json); },
+      py::arg("json"), "The text form of a JSON input.");
+  m.def(
+      "input_field_metadata", [] { return quarn::inputFieldMetadata(-1); },
+      "Every input field: path, JSON name, label, unit in each unit system and limits.");
 }

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -343,6 +344,34 @@ QUARN_API std::string outcomeText(int returnCode);
 
 // The engine version text printed in the report's banner.
 QUARN_API std::string version();
+
+// ---- The input as data ----------------------------------------------------
+//
+// An input is either the text format (first line QUARNX6) or JSON laid out as
+// schema/quarn-input.schema.json describes (docs/input-reference.md explains
+// every field); analyse() and LGO take either (JSON when the first non-blank
+// character is '{'). The two convert both ways without loss: values keep the
+// units of the declared unit system exactly as the text holds them.
+
+// An input that cannot be converted: `code` is the run's return code for it
+// (100 + the input error number), `path` the JSON path of the offending member
+// (JSON to text), what() the problem line.
+struct QUARN_API InputError : std::runtime_error {
+  InputError(int code, std::string path, const std::string& problem)
+      : std::runtime_error(problem), code(code), path(std::move(path)) {}
+  int code;
+  std::string path;
+};
+
+// The text of an input file as JSON (read by the engine's own reader; an input
+// the reader stops on throws InputError with the reader's message).
+QUARN_API std::string inputToJson(std::string_view inputText, int indent = 2);
+// A JSON input as the text of an input file. Throws InputError naming the
+// path, the rule and the value of the first fault.
+QUARN_API std::string inputFromJson(std::string_view json);
+// Every input field as JSON: its path, JSON name, label, unit in each unit
+// system, kind and limits (for forms and checks in front ends).
+QUARN_API std::string inputFieldMetadata(int indent = 2);
 
 }  // namespace api
 }  // namespace quarn

@@ -15,6 +15,7 @@ analyses through a Dask cluster.
 
 from __future__ import annotations
 
+import json
 import os
 from typing import Union
 
@@ -22,7 +23,8 @@ from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurva
                       SoilLayer, Table)
 
 __all__ = ["analyse", "QuarnError", "Result", "Table", "LoadCase", "Message", "MomentCurvature", "PyCurve",
-           "HeadStiffness", "LengthStudy", "SoilLayer", "version"]
+           "HeadStiffness", "LengthStudy", "SoilLayer", "version", "input_to_json", "input_from_json",
+           "input_fields"]
 
 class QuarnError(Exception):
     """The engine stopped the run on an error.
@@ -46,11 +48,12 @@ class QuarnError(Exception):
 
 
 def _is_input_text(source: str) -> bool:
-    return "\n" in source or source.startswith("QUARNX")
+    return "\n" in source or source.startswith("QUARNX") or source.lstrip().startswith("{")
 
 
-def analyse(source: Union[str, os.PathLike], *, check: bool = True) -> Result:
-    """Analyse an input: a path to a QUARNX6 input file, or the input text itself.
+def analyse(source: Union[str, os.PathLike, dict], *, check: bool = True) -> Result:
+    """Analyse an input: a path to an input file (text or JSON), the input text
+    itself, or the JSON input model as a dictionary (see `input_to_json`).
 
     Returns a `Result`. Raises `QuarnError` when the run stops on an error
     (unless `check` is False: the result is then returned as it is, with its
@@ -58,6 +61,8 @@ def analyse(source: Union[str, os.PathLike], *, check: bool = True) -> Result:
     from . import _quarn
     from ._convert import result_from_dict
 
+    if isinstance(source, dict):
+        source = json.dumps(source)
     if isinstance(source, str) and _is_input_text(source):
         raw = _quarn.analyse_text(source)
         name = ""
@@ -75,3 +80,37 @@ def version() -> str:
     from . import _quarn
 
     return _quarn.version()
+
+
+def _input_text(source: Union[str, os.PathLike]) -> str:
+    if isinstance(source, str) and _is_input_text(source):
+        return source
+    with open(os.fspath(source), encoding="utf-8", newline="") as f:
+        return f.read()
+
+
+def input_to_json(source: Union[str, os.PathLike]) -> dict:
+    """The JSON input model of a text input (a path or the text itself), read by
+    the engine's own reader: values in the units of the input's unit system,
+    exactly as the text holds them. Raises ValueError (``quarn._quarn.InputError``,
+    its args the return code, the JSON path and the problem) when the reader
+    stops on the input."""
+    from . import _quarn
+
+    return json.loads(_quarn.input_to_json(_input_text(source)))
+
+
+def input_from_json(model: Union[dict, str]) -> str:
+    """The text form of a JSON input model (a dictionary or JSON text). Raises
+    ValueError naming the JSON path, the rule and the value of the first fault."""
+    from . import _quarn
+
+    return _quarn.input_from_json(model if isinstance(model, str) else json.dumps(model))
+
+
+def input_fields() -> dict:
+    """Every input field: its path, JSON name, label, unit in each unit system and
+    limits (``{"fields": [...], "quantities": [...]}``), for forms and checks."""
+    from . import _quarn
+
+    return json.loads(_quarn.input_field_metadata())

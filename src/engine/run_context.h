@@ -6,6 +6,8 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/channel.h"
 #include "engine/model.h"
@@ -36,6 +38,10 @@ struct RunContext {
   // tests of parallel runs).
   static constexpr int kAutomaticHelpers = -1;
   int helperThreads = kAutomaticHelpers;
+  // Receives the keyword of every section the reader reads, in file order
+  // (the conversion of a text input to JSON keeps their order); none for a
+  // run. Not owned.
+  std::vector<std::string>* keywordLog = nullptr;
 };
 
 // The model is large (fixed-capacity tables), so contexts live on the heap.

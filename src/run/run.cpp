@@ -15,6 +15,7 @@
 #include "engine/messages.h"
 #include "input/echo.h"
 #include "input/keyword_reader.h"
+#include "inputmodel/input_json.h"
 #include "output/plot_records.h"
 #include "report/case_results.h"
 #include "report/equilibrium_verdict.h"
@@ -34,6 +35,9 @@ namespace {
 
 // Reads the format tag and the whole input file into the model.
 void readInput(RunContext& ctx) {
+  // A JSON input (first non-blank character '{') is read as the text it
+  // converts to.
+  inputmodel::replaceJsonInput(ctx);
   ctx.model.run.formatTag = input::readFormatTag(ctx.input);
   if (ctx.model.run.formatTag == input::kCurrentFormatTag) {
     input::readKeywordInput(ctx);
