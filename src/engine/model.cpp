@@ -41,9 +41,6 @@ namespace {
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kSquareInchesPerSquareFoot = 144.0;
 constexpr double kCubicInchesPerCubicFoot = 1728.0;
-constexpr int kWeakRock = 8;
-constexpr int kVuggyLimestone = 9;
-constexpr int kMassiveRock = 16;
 
 void scale(LayerValue& value, double factor) {
   value[0] *= factor;
@@ -81,15 +78,11 @@ void convertUsCustomary(AnalysisModel& model) {
     layer.top *= kInchesPerFoot;
     layer.bottom *= kInchesPerFoot;
     divide(layer.unitWeight, kCubicInchesPerCubicFoot);
-    // Cohesion is entered in psf; rock strength is entered in psi already and
-    // goes back to psi after the common division.
+    // Cohesion is entered in psf; rock strength (massive rock's too) is
+    // entered in psi already and goes back to psi after the common division:
+    // dividing it by 144 would weaken the rock a hundredfold.
     divide(layer.cohesion, kSquareInchesPerSquareFoot);
-    // Massive rock strength is entered in psi like the other rocks; dividing
-    // it by 144 would weaken the rock a hundredfold.
-    if (layer.criterion == kWeakRock || layer.criterion == kVuggyLimestone ||
-        layer.criterion == kMassiveRock) {
-      scale(layer.cohesion, kSquareInchesPerSquareFoot);
-    }
+    if (criterionRow(layer.criterion).rock) scale(layer.cohesion, kSquareInchesPerSquareFoot);
     for (UserPyCurve& curve : layer.userCurves) curve.depth *= kInchesPerFoot;
   }
 

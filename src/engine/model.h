@@ -54,13 +54,6 @@ struct RunState {
   bool unitsConverted = false;
 };
 
-// The p-y criterion key table, indexed by the criterion code 1..20.
-inline constexpr std::array<std::string_view, kCriterionCodes + 1> kCriterionKeys = {
-    "",           "SoftClay  ", "StfClyBW  ", "StfClyAW  ", "StfClyAK  ", "Sand      ",
-    "API Sand  ", "Liq Sand  ", "WeakRock  ", "Vuggy LS  ", "Piedmont  ", "Cem Silt  ",
-    "KS Loess  ", "Elast SG  ", "User p-y  ", "SoftClyJ  ", "MassRock  ", "Frz Soil  ",
-    "Undefined ", "Undefined ", "Undefined "};
-
 // Per-layer bookkeeping of the layer sweep for the equivalent-depth
 // correction of layered soil. Kept from sweep to sweep and case to case; the
 // equivalent depths themselves are AnalysisModel::layerCorrection.

@@ -9,8 +9,10 @@
 
 #include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "engine/criterion.h"
 #include "engine/head_load_type.h"
 #include "engine/limits.h"
 
@@ -260,8 +262,8 @@ struct UserPyCurve {
 };
 
 struct SoilLayer {
-  int criterion = 0;  // code 1..20 into the criterion key table
-  double top = 0.0;   // depth of the layer top below the pile head
+  Criterion criterion = Criterion::kNone;
+  double top = 0.0;  // depth of the layer top below the pile head
   double bottom = 0.0;
   LayerValue unitWeight{};  // effective unit weight
   LayerValue cohesion{};    // undrained cohesion, or uniaxial compressive strength of rock
@@ -282,6 +284,52 @@ struct SoilLayer {
   LayerValue poissonRatio{};
   std::array<UserPyCurve, 2> userCurves{};  // at the layer top and bottom
 };
+
+// The field of a layer that holds a property of the criterion catalogue: real
+// values, or integer codes.
+using LayerSlot = std::variant<LayerValue SoilLayer::*, LayerCode SoilLayer::*>;
+
+constexpr LayerSlot layerSlot(LayerProperty property) {
+  switch (property) {
+    case LayerProperty::kUnitWeight:
+      return &SoilLayer::unitWeight;
+    case LayerProperty::kCohesion:
+      return &SoilLayer::cohesion;
+    case LayerProperty::kEpsilon50:
+      return &SoilLayer::epsilon50;
+    case LayerProperty::kSubgradeK:
+      return &SoilLayer::subgradeK;
+    case LayerProperty::kFrictionAngle:
+      return &SoilLayer::frictionAngle;
+    case LayerProperty::kJFactor:
+      return &SoilLayer::jFactor;
+    case LayerProperty::kRockModulus:
+      return &SoilLayer::rockModulus;
+    case LayerProperty::kRqd:
+      return &SoilLayer::rqd;
+    case LayerProperty::kKrm:
+      return &SoilLayer::krm;
+    case LayerProperty::kFieldTestCode:
+      return &SoilLayer::fieldTestCode;
+    case LayerProperty::kSptN60:
+      return &SoilLayer::sptN60;
+    case LayerProperty::kConeTip:
+      return &SoilLayer::coneTip;
+    case LayerProperty::kDilatometerModulus:
+      return &SoilLayer::dilatometerModulus;
+    case LayerProperty::kPressuremeterModulus:
+      return &SoilLayer::pressuremeterModulus;
+    case LayerProperty::kRockTypeCode:
+      return &SoilLayer::rockTypeCode;
+    case LayerProperty::kGsi:
+      return &SoilLayer::gsi;
+    case LayerProperty::kPoissonRatio:
+      return &SoilLayer::poissonRatio;
+    case LayerProperty::kNone:
+      break;
+  }
+  return static_cast<LayerValue SoilLayer::*>(nullptr);
+}
 
 struct Soil {
   int numberOfLayers = 0;

@@ -108,12 +108,10 @@ void Write_Report_Text10(engine::Channel& report, std::string_view s) {
   report.put(formatText(s, 10));
 }
 
-void Write_Criterion_Name(engine::Channel& report, int code) {
+void Write_Criterion_Name(engine::Channel& report, Criterion criterion) {
   // Codes without a display name (the unused codes 18 to 20 never reach a
   // layer) keep the 34 columns blank so that what follows stays in place.
-  const bool named = code >= 1 && code < static_cast<int>(CriterionName.size());
-  report.put(
-      formatText(named ? CriterionName[static_cast<std::size_t>(code)] : "", kCriterionNameWidth));
+  report.put(formatText(criterionRow(criterion).name, kCriterionNameWidth));
 }
 
 void writeLabelledValue(engine::Channel& report, std::string_view label,

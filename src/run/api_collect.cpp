@@ -39,8 +39,8 @@ std::string_view loadTypeName(int type) {
 }
 
 std::string criterionName(int code) {
-  if (code < 1 || code > kCriterionCodes) return {};
-  return trimmed(kCriterionKeys[static_cast<std::size_t>(code)]);
+  const std::optional<Criterion> criterion = criterionFromCode(code);
+  return criterion ? std::string(criterionRow(*criterion).trimmedKey()) : std::string();
 }
 
 // The depth of node k, or `otherwise` for a node outside the grid.
@@ -295,8 +295,8 @@ void ResultCollector::finish(const AnalysisModel& model, int returnCode) {
   const int layers = std::clamp(model.soil.numberOfLayers, 0, kMaxLayers);
   for (int k = 1; k <= layers; ++k) {
     const auto& layer = model.soil.layers[static_cast<std::size_t>(k)];
-    r.soilLayers.push_back(
-        {k, criterionName(layer.criterion), layer.criterion, layer.top, layer.bottom});
+    r.soilLayers.push_back({k, criterionName(criterionCode(layer.criterion)),
+                            criterionCode(layer.criterion), layer.top, layer.bottom});
   }
 
   for (int code = 1; code <= kMaxWarningCode; ++code) {

@@ -18,17 +18,6 @@ namespace {
 using engine::Channel;
 using engine::RunContext;
 
-// The keys of the criterion table are the model's key table, cut to the
-// eight characters that name a criterion.
-constexpr bool keysMatchTheModel() {
-  for (int code = 1; code <= kCriterionCount; ++code) {
-    if (kCriterionTable[code].key != kCriterionKeys[code].substr(0, 8)) return false;
-    if (static_cast<int>(kCriterionTable[code].code) != code) return false;
-  }
-  return true;
-}
-static_assert(keysMatchTheModel());
-
 // Multiplier at x from one column of the modifier table. Outside the table,
 // and for a table of fewer than two rows (no interval to interpolate in, as
 // left by the modifier option without a table), the multiplier is 1.
@@ -125,7 +114,7 @@ PyPoint depthPoint(const AnalysisModel& model, int k, int j, double depth, int f
 // which stands in for F(k) only where F(k) is negligible.
 double& integralOf(AnalysisModel& model, int k) {
   const auto n = static_cast<std::size_t>(k);
-  if (criterionOf(model.soil.layers[n]) == Criterion::kLiquefiedSand) {
+  if (model.soil.layers[n].criterion == Criterion::kLiquefiedSand) {
     return model.layering.liquefiedF[n];
   }
   return model.layering.F[n];
@@ -198,10 +187,10 @@ void storeModulus(RunContext& ctx, const CriterionInfo& info, const PyPoint& poi
 // only; anything else is a broken invariant.
 const CriterionInfo& layerCriterion(const AnalysisModel& model, int k) {
   const SoilLayer& layer = model.soil.layers[static_cast<std::size_t>(k)];
-  const CriterionInfo& info = criterionInfo(criterionOf(layer));
+  const CriterionInfo& info = criterionInfo(layer.criterion);
   if (info.code == Criterion::kNone) {
     engine::failInvariant("soil layer " + std::to_string(k) + " has the criterion code " +
-                          std::to_string(layer.criterion));
+                          std::to_string(criterionCode(layer.criterion)));
   }
   return info;
 }
@@ -210,7 +199,7 @@ const CriterionInfo& layerCriterion(const AnalysisModel& model, int k) {
 // layers and marks the layers below one (NoEquivDepth).
 void noteLayerSwept(AnalysisModel& model, int k) {
   LayeredSoilState& state = model.layering;
-  const CriterionInfo& info = criterionInfo(criterionOf(model.soil.layers[k]));
+  const CriterionInfo& info = criterionInfo(model.soil.layers[k].criterion);
   if (info.rockLike) ++state.RockLayersAbove;
   if (info.code != Criterion::kUserPy && state.RockLayersAbove > 0) state.NoEquivDepth[k] = true;
 }
@@ -361,7 +350,7 @@ double cyclesOfLoading(const AnalysisModel& model) {
   bool weakRock = false;
   for (int k = 1; k <= model.soil.numberOfLayers; ++k) {
     if (model.pileModel.i_TopNodeInLayer[static_cast<std::size_t>(k)] == 0) continue;
-    const Criterion criterion = criterionOf(model.soil.layers[static_cast<std::size_t>(k)]);
+    const Criterion criterion = model.soil.layers[static_cast<std::size_t>(k)].criterion;
     stiffClay = stiffClay || criterion == Criterion::kStiffClayNoFreeWater;
     weakRock = weakRock || criterion == Criterion::kWeakRock;
   }
@@ -372,8 +361,8 @@ double cyclesOfLoading(const AnalysisModel& model) {
 
 // ---- the sweep ---------------------------------------------------------------------------
 
-bool criterionAvailable(int code) {
-  const CriterionInfo& info = criterionInfo(code);
+bool criterionAvailable(Criterion criterion) {
+  const CriterionInfo& info = criterionInfo(criterion);
   // Frozen soil has no curve: its nodes keep the modulus they had.
   return info.curveAt != nullptr || info.code == Criterion::kFrozenSoil;
 }

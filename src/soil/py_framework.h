@@ -172,9 +172,9 @@ void updateSoilModuli(engine::RunContext& ctx);
 // curve (frozen soil, codes that name no criterion) leave their nodes untouched.
 void runCriterion(engine::RunContext& ctx, const CriterionCall& call);
 
-// True when this engine has the curve of the criterion code, so a layer of it
-// can be analysed (frozen soil has no curve and counts as available).
-bool criterionAvailable(int code);
+// True when this engine has the curve of the criterion, so a layer of it can
+// be analysed (frozen soil has no curve and counts as available).
+bool criterionAvailable(Criterion criterion);
 
 // Writes the p-y curve of layer k's criterion at the requested depths
 // depths[first..last] (1-based like node numbers, element 0 unused) to the
