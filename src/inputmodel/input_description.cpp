@@ -206,111 +206,134 @@ constexpr std::array<ShapeRow, 6> kShapes = {{
 
 // ---- p-y criteria ----
 
-constexpr SoilProperty prop(std::string_view key, std::string_view label, Quantity q,
-                            LayerValue SoilLayer::*member, Bound min = {}, Bound max = {}) {
-  return {{key, label, Kind::kPair, q, min, max}, member};
+// The JSON name, label, unit and limits of a property of the catalogue, as a
+// criterion uses it (rock keeps its compressive strength where soils keep
+// their cohesion; cemented silt may have no cohesion).
+constexpr Field propertyField(LayerProperty property, const quarn::CriterionRow& row) {
+  const Criterion c = row.criterion;
+  auto pair = [](std::string_view key, std::string_view label, Quantity q, Bound min = {},
+                 Bound max = {}) { return Field{key, label, Kind::kPair, q, min, max}; };
+  switch (property) {
+    case LayerProperty::kUnitWeight:
+      return pair("unitWeight", "Effective unit weight", Quantity::kUnitWeight, atLeast(0.0));
+    case LayerProperty::kCohesion:
+      if (row.rock) {
+        return pair("compressiveStrength", "Uniaxial compressive strength", Quantity::kStress,
+                    above(0.0));
+      }
+      if (c == Criterion::kCementedSilt) {
+        return pair("undrainedShearStrength", "Cohesion", Quantity::kSoilStress, atLeast(0.0));
+      }
+      return pair("undrainedShearStrength", "Undrained shear strength (cohesion)",
+                  Quantity::kSoilStress, above(0.0));
+    case LayerProperty::kEpsilon50:
+      return pair("epsilon50", "Strain at 50 percent of strength (epsilon-50); 0 for the default",
+                  Quantity::kStrain, atLeast(0.0));
+    case LayerProperty::kSubgradeK:
+      if (c == Criterion::kElasticSubgrade) {
+        return pair("subgradeModulus", "Elastic subgrade modulus", Quantity::kSubgrade,
+                    atLeast(0.0));
+      }
+      return pair("subgradeModulus", "p-y subgrade modulus k; 0 for the default",
+                  Quantity::kSubgrade, atLeast(0.0));
+    case LayerProperty::kFrictionAngle:
+      return pair("frictionAngle", "Friction angle", Quantity::kAngle,
+                  c == Criterion::kCementedSilt ? above(0.0) : atLeast(0.0), atMost(90.0));
+    case LayerProperty::kJFactor:
+      return pair("jFactor", "J factor", Quantity::kNone, atLeast(0.0));
+    case LayerProperty::kRockModulus:
+      return pair("rockModulus", "Initial modulus of rock", Quantity::kStress, atLeast(0.0));
+    case LayerProperty::kRqd:
+      return pair("rqd", "RQD of rock", Quantity::kPercent, atLeast(0.0), atMost(100.0));
+    case LayerProperty::kKrm:
+      return pair("krm", "Rock mass parameter k rm", Quantity::kNone, above(0.0));
+    case LayerProperty::kFieldTestCode:
+      return {"fieldTest",
+              "Field test: 1 standard penetration, 2 cone penetration, 3 dilatometer, 4 "
+              "pressuremeter",
+              Kind::kIntPair,
+              Quantity::kNone,
+              atLeast(1),
+              atMost(4)};
+    case LayerProperty::kSptN60:
+      return pair("sptN60", "SPT N60 value", Quantity::kBlowCount, atLeast(0.0));
+    case LayerProperty::kConeTip:
+      return pair("coneTipResistance", "Cone tip resistance qc",
+                  c == Criterion::kLoess ? Quantity::kStress : Quantity::kSoilStress, atLeast(0.0));
+    case LayerProperty::kDilatometerModulus:
+      return pair("dilatometerModulus", "Dilatometer modulus", Quantity::kSoilStress, atLeast(0.0));
+    case LayerProperty::kPressuremeterModulus:
+      return pair("pressuremeterModulus", "Pressuremeter modulus", Quantity::kSoilStress,
+                  atLeast(0.0));
+    case LayerProperty::kRockTypeCode:
+      return {"rockType",     "Rock type code (selects the rock-type sentence of the report)",
+              Kind::kIntPair, Quantity::kNone,
+              atLeast(0),     atMost(71)};
+    case LayerProperty::kGsi:
+      return pair("gsi", "Geological strength index (GSI)", Quantity::kNone, atLeast(0.0),
+                  atMost(100.0));
+    case LayerProperty::kPoissonRatio:
+      return pair("poissonRatio", "Poisson's ratio", Quantity::kNone, atLeast(0.0), atMost(0.5));
+    default:
+      return {};
+  }
 }
-constexpr SoilProperty code(std::string_view key, std::string_view label,
-                            LayerCode SoilLayer::*member, Bound min, Bound max) {
-  return {{key, label, Kind::kIntPair, Quantity::kNone, min, max}, member};
+
+// The JSON key of each criterion that names one (codes 1 to 17).
+constexpr std::array<std::string_view, 18> kCriterionJsonKeys = {"",
+                                                                 "softClay",
+                                                                 "stiffClayFreeWater",
+                                                                 "stiffClayNoFreeWater",
+                                                                 "stiffClayNoFreeWaterK",
+                                                                 "sand",
+                                                                 "apiSand",
+                                                                 "liquefiedSand",
+                                                                 "weakRock",
+                                                                 "vuggyLimestone",
+                                                                 "piedmont",
+                                                                 "cementedSilt",
+                                                                 "loess",
+                                                                 "elasticSubgrade",
+                                                                 "userPy",
+                                                                 "softClayJ",
+                                                                 "massiveRock",
+                                                                 "frozenSoil"};
+
+struct PropertyList {
+  std::array<SoilProperty, kMaxPropertiesPerLine> values{};
+  std::size_t count = 0;
+};
+
+// The property lines of every criterion, from the catalogue. A layer of user
+// p-y curves has curves in place of property lines.
+constexpr std::array<PropertyList, kCriterionJsonKeys.size()> kPropertyLists = [] {
+  std::array<PropertyList, kCriterionJsonKeys.size()> lists{};
+  for (std::size_t code = 1; code < lists.size(); ++code) {
+    const quarn::CriterionRow& row = quarn::kCriteria[code];
+    if (row.userCurves) continue;
+    for (LayerProperty p : row.lineValues()) {
+      lists[code].values[lists[code].count++] = {propertyField(p, row), layerSlot(p)};
+    }
+  }
+  return lists;
+}();
+
+constexpr CriterionRow criterionForm(std::size_t code) {
+  const quarn::CriterionRow& row = quarn::kCriteria[code];
+  return {
+      static_cast<int>(code),
+      kCriterionJsonKeys[code],
+      row.trimmedKey(),
+      row.name,
+      std::span<const SoilProperty>(kPropertyLists[code].values.data(), kPropertyLists[code].count),
+      row.userCurves};
 }
 
-constexpr SoilProperty kGamma = prop("unitWeight", "Effective unit weight", Quantity::kUnitWeight,
-                                     &SoilLayer::unitWeight, atLeast(0.0));
-constexpr SoilProperty kSu = prop("undrainedShearStrength", "Undrained shear strength (cohesion)",
-                                  Quantity::kSoilStress, &SoilLayer::cohesion, above(0.0));
-constexpr SoilProperty kE50 =
-    prop("epsilon50", "Strain at 50 percent of strength (epsilon-50); 0 for the default",
-         Quantity::kStrain, &SoilLayer::epsilon50, atLeast(0.0));
-constexpr SoilProperty kK = prop("subgradeModulus", "p-y subgrade modulus k; 0 for the default",
-                                 Quantity::kSubgrade, &SoilLayer::subgradeK, atLeast(0.0));
-constexpr SoilProperty kPhi = prop("frictionAngle", "Friction angle", Quantity::kAngle,
-                                   &SoilLayer::frictionAngle, atLeast(0.0), atMost(90.0));
-constexpr SoilProperty kQu = prop("compressiveStrength", "Uniaxial compressive strength",
-                                  Quantity::kStress, &SoilLayer::cohesion, above(0.0));
-
-constexpr std::array<SoilProperty, 3> kSoftClayProps = {{kGamma, kSu, kE50}};
-constexpr std::array<SoilProperty, 4> kSoftClayJProps = {
-    {kGamma, kSu, kE50,
-     prop("jFactor", "J factor", Quantity::kNone, &SoilLayer::jFactor, atLeast(0.0))}};
-constexpr std::array<SoilProperty, 4> kStiffClayKProps = {{kGamma, kSu, kE50, kK}};
-constexpr std::array<SoilProperty, 3> kSandProps = {{kGamma, kPhi, kK}};
-constexpr std::array<SoilProperty, 1> kGammaOnly = {{kGamma}};
-constexpr std::array<SoilProperty, 5> kWeakRockProps = {{
-    kGamma,
-    kQu,
-    prop("rockModulus", "Initial modulus of rock", Quantity::kStress, &SoilLayer::rockModulus,
-         atLeast(0.0)),
-    prop("rqd", "RQD of rock", Quantity::kPercent, &SoilLayer::rqd, atLeast(0.0), atMost(100.0)),
-    prop("krm", "Rock mass parameter k rm", Quantity::kNone, &SoilLayer::krm, above(0.0)),
-}};
-constexpr std::array<SoilProperty, 2> kVuggyProps = {{kGamma, kQu}};
-constexpr std::array<SoilProperty, 6> kPiedmontProps = {{
-    kGamma,
-    code("fieldTest",
-         "Field test: 1 standard penetration, 2 cone penetration, 3 dilatometer, 4 pressuremeter",
-         &SoilLayer::fieldTestCode, atLeast(1), atMost(4)),
-    prop("sptN60", "SPT N60 value", Quantity::kBlowCount, &SoilLayer::sptN60, atLeast(0.0)),
-    prop("coneTipResistance", "Cone tip resistance qc", Quantity::kSoilStress, &SoilLayer::coneTip,
-         atLeast(0.0)),
-    prop("dilatometerModulus", "Dilatometer modulus", Quantity::kSoilStress,
-         &SoilLayer::dilatometerModulus, atLeast(0.0)),
-    prop("pressuremeterModulus", "Pressuremeter modulus", Quantity::kSoilStress,
-         &SoilLayer::pressuremeterModulus, atLeast(0.0)),
-}};
-constexpr std::array<SoilProperty, 5> kCementedSiltProps = {{
-    kGamma,
-    prop("undrainedShearStrength", "Cohesion", Quantity::kSoilStress, &SoilLayer::cohesion,
-         atLeast(0.0)),
-    prop("frictionAngle", "Friction angle", Quantity::kAngle, &SoilLayer::frictionAngle, above(0.0),
-         atMost(90.0)),
-    kE50,
-    kK,
-}};
-constexpr std::array<SoilProperty, 2> kLoessProps = {{
-    kGamma,
-    prop("coneTipResistance", "Cone tip resistance qc", Quantity::kStress, &SoilLayer::coneTip,
-         atLeast(0.0)),
-}};
-constexpr std::array<SoilProperty, 2> kElasticSubgradeProps = {{
-    kGamma,
-    prop("subgradeModulus", "Elastic subgrade modulus", Quantity::kSubgrade, &SoilLayer::subgradeK,
-         atLeast(0.0)),
-}};
-constexpr std::array<SoilProperty, 5> kMassiveRockProps = {{
-    kGamma,
-    kQu,
-    code("rockType", "Rock type code (selects the rock-type sentence of the report)",
-         &SoilLayer::rockTypeCode, atLeast(0), atMost(71)),
-    prop("gsi", "Geological strength index (GSI)", Quantity::kNone, &SoilLayer::gsi, atLeast(0.0),
-         atMost(100.0)),
-    prop("poissonRatio", "Poisson's ratio", Quantity::kNone, &SoilLayer::poissonRatio, atLeast(0.0),
-         atMost(0.5)),
-}};
-
-// The criterion codes and text keys are those of the engine's criterion key
-// table; the JSON keys name the criteria in words.
-constexpr std::array<CriterionRow, 17> kCriteria = {{
-    {1, "softClay", "SoftClay", "Soft clay (Matlock)", kSoftClayProps, false},
-    {2, "stiffClayFreeWater", "StfClyBW", "Stiff clay with free water", kStiffClayKProps, false},
-    {3, "stiffClayNoFreeWater", "StfClyAW", "Stiff clay without free water", kSoftClayProps, false},
-    {4, "stiffClayNoFreeWaterK", "StfClyAK", "Stiff clay without free water, with k",
-     kStiffClayKProps, false},
-    {5, "sand", "Sand", "Sand (Reese)", kSandProps, false},
-    {6, "apiSand", "API Sand", "Sand (API)", kSandProps, false},
-    {7, "liquefiedSand", "Liq Sand", "Liquefied sand", kGammaOnly, false},
-    {8, "weakRock", "WeakRock", "Weak rock", kWeakRockProps, false},
-    {9, "vuggyLimestone", "Vuggy LS", "Strong rock (vuggy limestone)", kVuggyProps, false},
-    {10, "piedmont", "Piedmont", "Piedmont residual soil", kPiedmontProps, false},
-    {11, "cementedSilt", "Cem Silt", "Cemented silt (cohesion and friction)", kCementedSiltProps,
-     false},
-    {12, "loess", "KS Loess", "Loess", kLoessProps, false},
-    {13, "elasticSubgrade", "Elast SG", "Elastic subgrade", kElasticSubgradeProps, false},
-    {14, "userPy", "User p-y", "User-specified p-y curves", {}, true},
-    {15, "softClayJ", "SoftClyJ", "Soft clay with user-defined J", kSoftClayJProps, false},
-    {16, "massiveRock", "MassRock", "Massive rock", kMassiveRockProps, false},
-    {17, "frozenSoil", "Frz Soil", "Frozen soil (no property lines)", {}, false},
-}};
+constexpr std::array<CriterionRow, 17> kCriteriaForms = [] {
+  std::array<CriterionRow, 17> rows{};
+  for (std::size_t code = 1; code <= rows.size(); ++code) rows[code - 1] = criterionForm(code);
+  return rows;
+}();
 
 // ---- head conditions ----
 
@@ -379,13 +402,13 @@ const ShapeRow* shapeByCode(int code) {
 }
 
 std::span<const CriterionRow> criteria() {
-  return kCriteria;
+  return kCriteriaForms;
 }
 const CriterionRow* criterionByKey(std::string_view key) {
-  return findRow(kCriteria, [&](const CriterionRow& r) { return r.key == key; });
+  return findRow(kCriteriaForms, [&](const CriterionRow& r) { return r.key == key; });
 }
 const CriterionRow* criterionByCode(int code) {
-  return findRow(kCriteria, [&](const CriterionRow& r) { return r.code == code; });
+  return findRow(kCriteriaForms, [&](const CriterionRow& r) { return r.code == code; });
 }
 
 std::span<const HeadConditionRow> headConditions() {

@@ -386,16 +386,19 @@ inline constexpr UserEiFields kUserEi{};
 
 // ------------------------------------------------------------ soil layers ---
 
-using LayerMember = std::variant<LayerValue SoilLayer::*, LayerCode SoilLayer::*>;
+// The criteria, their keys, names and property lines are the engine's
+// criterion catalogue (engine/criterion.h); the input description adds the
+// JSON key of each criterion and the JSON name, label, unit and limits of
+// each property.
 struct SoilProperty {
   Field field;  // kPair or kIntPair
-  LayerMember member;
+  LayerSlot member;
 };
 struct CriterionRow {
   int code;                  // the criterion code of the text
   std::string_view key;      // JSON discriminator
-  std::string_view textKey;  // the key of the criterion table
-  std::string_view label;
+  std::string_view textKey;  // the key of the criterion catalogue, without its padding
+  std::string_view label;    // the catalogue's name of the criterion
   std::span<const SoilProperty> properties;  // one text line of top values, one of bottom values
   bool userCurves;                           // "User p-y": two curves instead of property lines
 };

@@ -248,11 +248,11 @@ Json ModelWriter::section(int i) const {
 }
 
 Json ModelWriter::layer(const SoilLayer& layer, std::string_view path) const {
-  const CriterionRow* row = criterionByCode(layer.criterion);
+  const CriterionRow* row = criterionByCode(criterionCode(layer.criterion));
   if (row == nullptr) {
     throw JsonInputError(kJsonStructureError, std::string(path),
-                         std::string(path) + ": criterion code " + std::to_string(layer.criterion) +
-                             " has no JSON form");
+                         std::string(path) + ": criterion code " +
+                             std::to_string(criterionCode(layer.criterion)) + " has no JSON form");
   }
   Json out = Json::object();
   out["criterion"] = row->key;
