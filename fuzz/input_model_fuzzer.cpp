@@ -33,6 +33,12 @@ bool readAsJson(const std::string& text, Json& json) {
     return true;
   } catch (const TextInputError&) {
     return false;
+  } catch (const JsonInputError& error) {
+    // A text the reader takes but the model cannot hold (an elastic shape
+    // code outside 1 to 6, criterion codes 18 to 20) is refused with a
+    // numbered error, as the converter documents; anything else is a finding.
+    if (error.number < 40 || error.number > 42 || error.problem.empty()) __builtin_trap();
+    return false;
   }
 }
 

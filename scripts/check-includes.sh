@@ -5,6 +5,8 @@
 #   engine   the model, channels, messages and error stops, limits
 #   output   the fixed-format number formatter, report line writers, plot records
 #   input, soil, section   (one level: none of the three includes the others)
+#   inputmodel   the input as data: the description of every input field,
+#            JSON to text and back through the text reader
 #   analysis
 #   report   result writers
 #   run      the run sequence, run files and LGO
@@ -22,12 +24,13 @@ level() {
     engine) echo 0 ;;
     output) echo 1 ;;
     input | soil | section) echo 2 ;;
-    analysis) echo 3 ;;
-    report) echo 4 ;;
-    run) echo 5 ;;
-    api) echo 6 ;;
+    inputmodel) echo 3 ;;
+    analysis) echo 4 ;;
+    report) echo 5 ;;
+    run) echo 6 ;;
+    api) echo 7 ;;
     quarn) echo 0 ;;  # include/quarn: the public headers, usable by every layer
-    apps) echo 7 ;;
+    apps) echo 8 ;;
     *) echo "" ;;
   esac
 }

@@ -30,8 +30,19 @@ struct PyCurve {
   // copy of the whole value per node.
   template <class AtPoint, class... Members>
   static PyCurve of(Members&&... members) {
+#if defined(__cpp_aggregate_paren_init)
     return PyCurve{
         decltype(atPoint)(std::in_place_type<AtPoint>, std::forward<Members>(members)...)};
+#else
+    // Compilers without parenthesised aggregate initialisation (clang before
+    // 16, which builds the fuzzers) form the curve with braces and move it in.
+    if constexpr (sizeof...(Members) == 0) {
+      return PyCurve{decltype(atPoint)(std::in_place_type<AtPoint>)};
+    } else {
+      return PyCurve{decltype(atPoint)(std::in_place_type<AtPoint>,
+                                       AtPoint{std::forward<Members>(members)...})};
+    }
+#endif
   }
   template <class AtPoint>
   AtPoint& asCurve() {
