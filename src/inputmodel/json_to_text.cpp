@@ -861,28 +861,50 @@ std::string jsonToText(const Json& input, Checks checks) {
   return TextWriter(checks).write(input);
 }
 
+namespace {
+
+// Error 40 for the byte at offset `at` (1-based, as the JSON parser counts):
+// its line and column, then the parser's own words without their prefix.
+[[noreturn]] void throwSyntaxError(std::string_view jsonText, std::size_t at,
+                                   std::string what) {
+  at = std::min(at, jsonText.size());
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i + 1 < at; ++i) {
+    if (jsonText[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  const std::size_t colon = what.rfind(": ");
+  if (colon != std::string::npos) what = what.substr(colon + 2);
+  throw JsonInputError(kJsonSyntaxError, "",
+                       "/: not JSON: line " + std::to_string(line) + ", column " +
+                           std::to_string(column) + ": " + what);
+}
+
+}  // namespace
+
 Json parseJsonInput(std::string_view jsonText) {
   try {
     return Json::parse(jsonText);
   } catch (const Json::parse_error& error) {
-    // Line and column of the byte where the parser stopped.
-    const std::size_t at = std::min<std::size_t>(error.byte, jsonText.size());
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i + 1 < at; ++i) {
-      if (jsonText[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
+    throwSyntaxError(jsonText, error.byte, error.what());
+  } catch (const Json::out_of_range& error) {
+    // A number beyond the range of a double (1e400): the parser names the
+    // number but not its place, so the place is that of its first
+    // occurrence in the text.
     std::string what = error.what();
-    const std::size_t colon = what.rfind(": ");
-    if (colon != std::string::npos) what = what.substr(colon + 2);
-    throw JsonInputError(kJsonSyntaxError, "",
-                         "/: not JSON: line " + std::to_string(line) + ", column " +
-                             std::to_string(column) + ": " + what);
+    std::size_t at = 0;
+    const std::size_t open = what.find('\'');
+    const std::size_t close = what.rfind('\'');
+    if (open != std::string::npos && close > open) {
+      const std::size_t found = jsonText.find(what.substr(open + 1, close - open - 1));
+      if (found != std::string_view::npos) at = found + 1;
+    }
+    throwSyntaxError(jsonText, at, what.substr(what.find("] ") + 2));
   }
 }
 

@@ -119,6 +119,13 @@ TEST(JsonInputErrors, NotJsonAtAllNamesTheLineAndColumn) {
   EXPECT_NE(ctx->report.text().find("Problem:  /: not JSON: line 3, column 12: "),
             std::string::npos)
       << ctx->report.text();
+  // A number no double holds is not JSON this engine reads: same error, at the number.
+  const std::string huge = "{\n  \"format\": \"quarn-input\",\n  \"formatVersion\": 1e2056\n}\n";
+  EXPECT_EQ(run::runInMemory(*ctx, huge, files), 140);
+  EXPECT_NE(ctx->report.text().find("Problem:  /: not JSON: line 3, column 20: number overflow "
+                                    "parsing '1e2056'\n"),
+            std::string::npos)
+      << ctx->report.text();
   // Text inputs are not taken for JSON, whatever they hold further down.
   EXPECT_EQ(run::runInMemory(*ctx, "QUARNX6\n{\nEND\n", files), 199);
 }
