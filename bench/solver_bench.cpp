@@ -27,7 +27,7 @@ std::unique_ptr<engine::RunContext> makeLongPile(HeadLoadType loadType) {
   model.pile.stations[1] = {0.0, 24.0, 24.0, 5000.0, 29.0e6, 40.0};
   model.pile.stations[2] = {1200.0, 24.0, 24.0, 5000.0, 29.0e6, 40.0};
   model.soil.numberOfLayers = 1;
-  model.soil.layers[1].criterion = 13;
+  model.soil.layers[1].criterion = Criterion::kElasticSubgrade;
   model.soil.layers[1].bottom = 1200.0;
   analysis::setupPileModel(*ctx);
   PileModel& pm = model.pileModel;

@@ -28,7 +28,6 @@ using output::write;
 constexpr int kFirstIterationChecked = 6;   // a case takes at least six solutions
 constexpr int kFirstExcessCheck = 11;       // the deflection limit is tested from here on
 constexpr int kReportedLastIterations = 5;  // iteration lines copied to the report
-constexpr int kVuggyLimestone = 9;
 
 // ---- setup ------------------------------------------------------------------
 
@@ -39,7 +38,8 @@ void vuggyLimestonePass(RunContext& ctx) {
   PileModel& pm = model.pileModel;
   for (int node = 1; node <= pm.N; ++node) {
     for (int j = 1; j <= model.soil.numberOfLayers; ++j) {
-      if (model.soil.layers[j].criterion != kVuggyLimestone || pm.i_TopNodeInLayer[j] == 0)
+      if (model.soil.layers[j].criterion != Criterion::kVuggyLimestone ||
+          pm.i_TopNodeInLayer[j] == 0)
         continue;
       soil::CriterionCall call;
       call.layer = j;
@@ -63,7 +63,7 @@ void setUpCase(RunContext& ctx, int L, double pileLength) {
     writeLrfdDistributedLoads(ctx);
   }
   write(ctx.messages, "(\"Computing lateral response of pile for load number \" I0)", {L});
-  model.state.warningOccurrences.fill(0);
+  model.state.warningOccurrences.clear();
   // Combination L loads the pile with its factored distributed load and is
   // solved as a load case of type 1 with its factored head loads.
   if (lrfd) {
@@ -357,9 +357,10 @@ void checkSoilResistance(RunContext& ctx) {
   // top lies above the pile tip hold the embedded nodes.
   for (int j = 1; j <= model.soil.numberOfLayers; ++j) {
     if (!(model.soil.layers[j].top < model.pile.length)) break;
-    const soil::CriterionInfo& info = soil::criterionInfo(model.soil.layers[j].criterion);
+    const Criterion criterion = model.soil.layers[j].criterion;
+    const soil::CriterionInfo& info = soil::criterionInfo(criterion);
     if (info.curveAt != nullptr) return;
-    const std::string quoted = "\"" + std::string(info.key) + "\"";
+    const std::string quoted = "\"" + std::string(criterionRow(criterion).shortKey()) + "\"";
     if (keys.find(quoted) == std::string::npos) keys += (keys.empty() ? "" : ", ") + quoted;
   }
   // A profile without layers along the pile is the echo's to refuse.
@@ -370,12 +371,11 @@ void checkSoilResistance(RunContext& ctx) {
 void checkAnalysisSupported(RunContext& ctx) {
   const AnalysisModel& model = ctx.model;
   for (int j = 1; j <= model.soil.numberOfLayers; ++j) {
-    const int code = model.soil.layers[j].criterion;
-    if (!soil::criterionAvailable(code)) {
-      std::string key(kCriterionKeys[static_cast<std::size_t>(code)]);
-      key.erase(key.find_last_not_of(' ') + 1);
-      engine::stopOnUnsupported(
-          ctx, "The p-y criterion \"" + key + "\" of soil layer " + std::to_string(j));
+    const Criterion criterion = model.soil.layers[j].criterion;
+    if (!soil::criterionAvailable(criterion)) {
+      engine::stopOnUnsupported(ctx, "The p-y criterion \"" +
+                                         std::string(criterionRow(criterion).trimmedKey()) +
+                                         "\" of soil layer " + std::to_string(j));
     }
   }
   checkSoilResistance(ctx);

@@ -9,8 +9,13 @@ namespace quarn {
 // The whole model is replaced by a freshly built one, so nothing of an
 // earlier run is left behind (a section, layer, load case or table that the
 // next input does not mention would otherwise be analysed again). The fresh
-// model is built on the heap, being too large for the stack; when that fails
-// the old model is left as it was and the failure ends the run.
+// model is value-initialised and the assignment is the compiler's, member by
+// member, so no field can be missed. The large tables are FixedTables, whose
+// capacity lies outside the model object: the fresh model holds none, and
+// taking it drops only the entries the last run built, so the reset costs
+// what that run used rather than the capacity of the model. The fresh model
+// is built on the heap; when that fails the old model is left as it was and
+// the failure ends the run.
 void initializeModel(AnalysisModel& model, std::string_view version) {
   auto fresh = std::make_unique<AnalysisModel>();
   fresh->run.version = std::string(version);  // the view may point into the old model
@@ -41,9 +46,6 @@ namespace {
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kSquareInchesPerSquareFoot = 144.0;
 constexpr double kCubicInchesPerCubicFoot = 1728.0;
-constexpr int kWeakRock = 8;
-constexpr int kVuggyLimestone = 9;
-constexpr int kMassiveRock = 16;
 
 void scale(LayerValue& value, double factor) {
   value[0] *= factor;
@@ -81,15 +83,11 @@ void convertUsCustomary(AnalysisModel& model) {
     layer.top *= kInchesPerFoot;
     layer.bottom *= kInchesPerFoot;
     divide(layer.unitWeight, kCubicInchesPerCubicFoot);
-    // Cohesion is entered in psf; rock strength is entered in psi already and
-    // goes back to psi after the common division.
+    // Cohesion is entered in psf; rock strength (massive rock's too) is
+    // entered in psi already and goes back to psi after the common division:
+    // dividing it by 144 would weaken the rock a hundredfold.
     divide(layer.cohesion, kSquareInchesPerSquareFoot);
-    // Massive rock strength is entered in psi like the other rocks; dividing
-    // it by 144 would weaken the rock a hundredfold.
-    if (layer.criterion == kWeakRock || layer.criterion == kVuggyLimestone ||
-        layer.criterion == kMassiveRock) {
-      scale(layer.cohesion, kSquareInchesPerSquareFoot);
-    }
+    if (criterionRow(layer.criterion).rock) scale(layer.cohesion, kSquareInchesPerSquareFoot);
     for (UserPyCurve& curve : layer.userCurves) curve.depth *= kInchesPerFoot;
   }
 

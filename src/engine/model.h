@@ -50,16 +50,9 @@ struct RunState {
   int errorCode = 0;
   int warningCount = 0;  // nonzero once a warning was registered; distinct codes after the summary
   int lastWarningCode = 0;
-  std::array<int, kMaxWarningCode + 1> warningOccurrences{};  // by |code|
+  FixedTable<int, kMaxWarningCode + 1> warningOccurrences;  // by |code|
   bool unitsConverted = false;
 };
-
-// The p-y criterion key table, indexed by the criterion code 1..20.
-inline constexpr std::array<std::string_view, kCriterionCodes + 1> kCriterionKeys = {
-    "",           "SoftClay  ", "StfClyBW  ", "StfClyAW  ", "StfClyAK  ", "Sand      ",
-    "API Sand  ", "Liq Sand  ", "WeakRock  ", "Vuggy LS  ", "Piedmont  ", "Cem Silt  ",
-    "KS Loess  ", "Elast SG  ", "User p-y  ", "SoftClyJ  ", "MassRock  ", "Frz Soil  ",
-    "Undefined ", "Undefined ", "Undefined "};
 
 // Per-layer bookkeeping of the layer sweep for the equivalent-depth
 // correction of layered soil. Kept from sweep to sweep and case to case; the

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/channel.h"
 #include "engine/model.h"
@@ -35,6 +37,17 @@ struct RunContext {
   ReaderState reader;
   // Kept while `quarn check` reads an input; none for a plain run. Not owned.
   InputCheckLog* checkLog = nullptr;
+  // Helper threads the run may use for independent work (the moment-curvature
+  // tables): kAutomaticHelpers takes what the process's budget has room for
+  // (engine/helper_threads.h), 0 keeps the whole run on the caller's thread,
+  // a positive count starts that many whenever there is work for them (the
+  // tests of parallel runs).
+  static constexpr int kAutomaticHelpers = -1;
+  int helperThreads = kAutomaticHelpers;
+  // Receives the keyword of every section the reader reads, in file order
+  // (the conversion of a text input to JSON keeps their order); none for a
+  // run. Not owned.
+  std::vector<std::string>* keywordLog = nullptr;
 };
 
 // The model is large (fixed-capacity tables), so contexts live on the heap.

@@ -5,7 +5,9 @@
 #include <array>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
+#include <variant>
 
 #include "engine/messages.h"
 #include "engine/single_precision.h"
@@ -22,50 +24,6 @@ using engine::RunContext;
 using output::write;
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
-
-// Criterion codes of the key table.
-enum Criterion : int {
-  kSoftClay = 1,
-  kStiffClayFreeWater = 2,
-  kStiffClayNoWater = 3,
-  kStiffClayWithK = 4,
-  kReeseSand = 5,
-  kApiSand = 6,
-  kLiquefiedSand = 7,
-  kWeakRock = 8,
-  kVuggyLimestone = 9,
-  kPiedmont = 10,
-  kCementedSilt = 11,
-  kLoess = 12,
-  kElasticSubgrade = 13,
-  kUserPy = 14,
-  kSoftClayJ = 15,
-  kMassiveRock = 16,
-  kFrozenSoil = 17,
-};
-
-constexpr std::array<std::string_view, 18> kDescriptions = {
-    "",
-    "soft clay, p-y criteria by Matlock, 1970",
-    "stiff clay with water-induced erosion",
-    "stiff clay without free water",
-    "stiff clay without free water",
-    "sand, p-y criteria by Reese et al., 1974",
-    "sand, p-y criteria by API RP-2A, 1987",
-    "liquefiable sand, by Rollins et al., 2004",
-    "weak rock, p-y criteria by Reese, 1997",
-    "strong rock (vuggy limestone)",
-    "Piedmont residual soil",
-    "cemented silt with cohesion and friction",
-    "loess silt",
-    "modelled using an elastic subgrade modulus",
-    "modelled using user-specified p-y curves",
-    "soft clay with user-defined J, p-y criteria by Matlock, 1970",
-    "massive rock, p-y criteria by Liang et al., 2009",
-    // Frozen soil has no description of its own in the input; it is named
-    // as what it is.
-    "frozen soil",
-};
 
 constexpr std::array<std::string_view, 5> kFieldTests = {
     "",
@@ -184,103 +142,95 @@ void userCurveLines(Channel& out, const UserPyCurve& curve, std::string_view whe
   }
 }
 
+// Whether the echo shows a value of the layer's property lines: the integer
+// codes are not shown, and of the field-test values of a layer that names
+// its field test only that test's value.
+bool echoed(const SoilLayer& layer, LayerProperty property) {
+  if (property == LayerProperty::kFieldTestCode || property == LayerProperty::kRockTypeCode)
+    return false;
+  const std::span<const LayerProperty> values = criterionRow(layer.criterion).lineValues();
+  if (std::find(values.begin(), values.end(), LayerProperty::kFieldTestCode) == values.end())
+    return true;
+  for (int test = kFieldTestSpt; test <= kFieldTestPmt; ++test) {
+    if (fieldTestValue(test) == property) return test == layer.fieldTestCode[0];
+  }
+  return true;
+}
+
+// The real values of a property of the layer, top and bottom.
+const LayerValue& valuesOf(const SoilLayer& layer, LayerProperty property) {
+  return layer.*std::get<LayerValue SoilLayer::*>(layerSlot(property));
+}
+
+struct PropertyLabel {
+  std::string_view label;
+  std::string unit;
+};
+
+// How the echo labels a property of a layer, with the unit it was entered in.
+PropertyLabel propertyLabel(const SoilLayer& layer, LayerProperty property, int units,
+                            const InputUnits& u) {
+  const bool rock = criterionRow(layer.criterion).rock;
+  switch (property) {
+    case LayerProperty::kUnitWeight:
+      return {"Effective unit weight", u.unitWeight};
+    case LayerProperty::kCohesion:
+      return rock ? PropertyLabel{"Uniaxial compressive strength", u.stress}
+                  : PropertyLabel{"Undrained cohesion", u.soilStress};
+    case LayerProperty::kEpsilon50:
+      return {"Epsilon-50", ""};
+    case LayerProperty::kSubgradeK:
+      return {layer.criterion == Criterion::kElasticSubgrade ? "Elastic subgrade modulus"
+                                                             : "p-y subgrade modulus k",
+              u.subgrade};
+    case LayerProperty::kFrictionAngle:
+      return {"Friction angle", "deg."};
+    case LayerProperty::kJFactor:
+      return {"J factor", ""};
+    case LayerProperty::kRockModulus:
+      return {"Initial modulus of rock", u.stress};
+    case LayerProperty::kRqd:
+      return {"RQD of rock", "%"};
+    case LayerProperty::kKrm:
+      return {"Rock mass parameter k rm", ""};
+    case LayerProperty::kSptN60:
+      return {"SPT N60 value", units == kUnitsUsCustomary ? "blows/ft"
+                               : units == kUnitsSi        ? "blows/0.3 m"
+                                                          : "blows"};
+    case LayerProperty::kConeTip:
+      // Loess takes its cone tip resistance in the units of rock strength.
+      return {"Cone tip resistance qc",
+              layer.criterion == Criterion::kLoess ? u.stress : u.soilStress};
+    case LayerProperty::kDilatometerModulus:
+      return {"Dilatometer modulus", u.soilStress};
+    case LayerProperty::kPressuremeterModulus:
+      return {"Pressuremeter modulus", u.soilStress};
+    case LayerProperty::kGsi:
+      return {"Geological Strength Index (GSI)", ""};
+    case LayerProperty::kPoissonRatio:
+      return {"Poisson's ratio", ""};
+    case LayerProperty::kNone:
+    case LayerProperty::kFieldTestCode:
+    case LayerProperty::kRockTypeCode:
+      break;
+  }
+  engine::failInvariant("the echo has no label for a soil property");
+}
+
 void propertyLines(Channel& out, const SoilLayer& layer, int units, const InputUnits& u,
                    const UnitLabels& labels) {
-  const char* gamma = "Effective unit weight";
-  switch (layer.criterion) {
-    case kSoftClay:
-    case kStiffClayNoWater:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      pairLines(out, "Undrained cohesion", layer.cohesion, u.soilStress);
-      pairLines(out, "Epsilon-50", layer.epsilon50, "");
-      break;
-    case kSoftClayJ:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      pairLines(out, "Undrained cohesion", layer.cohesion, u.soilStress);
-      pairLines(out, "Epsilon-50", layer.epsilon50, "");
-      pairLines(out, "J factor", layer.jFactor, "");
-      break;
-    case kStiffClayFreeWater:
-    case kStiffClayWithK:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      pairLines(out, "Undrained cohesion", layer.cohesion, u.soilStress);
-      pairLines(out, "Epsilon-50", layer.epsilon50, "");
-      pairLines(out, "p-y subgrade modulus k", layer.subgradeK, u.subgrade);
-      break;
-    case kReeseSand:
-    case kApiSand:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      pairLines(out, "Friction angle", layer.frictionAngle, "deg.");
-      pairLines(out, "p-y subgrade modulus k", layer.subgradeK, u.subgrade);
-      break;
-    case kLiquefiedSand:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      break;
-    case kWeakRock:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      pairLines(out, "Uniaxial compressive strength", layer.cohesion, u.stress);
-      pairLines(out, "Initial modulus of rock", layer.rockModulus, u.stress);
-      pairLines(out, "RQD of rock", layer.rqd, "%");
-      pairLines(out, "Rock mass parameter k rm", layer.krm, "");
-      break;
-    case kVuggyLimestone:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      pairLines(out, "Uniaxial compressive strength", layer.cohesion, u.stress);
-      break;
-    case kPiedmont: {
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      const int test = layer.fieldTestCode[0];
-      const std::string blows = units == kUnitsUsCustomary ? "blows/ft"
-                                : units == kUnitsSi        ? "blows/0.3 m"
-                                                           : "blows";
-      switch (test) {
-        case 1:
-          pairLines(out, "SPT N60 value", layer.sptN60, blows);
-          break;
-        case 2:
-          pairLines(out, "Cone tip resistance qc", layer.coneTip, u.soilStress);
-          break;
-        case 3:
-          pairLines(out, "Dilatometer modulus", layer.dilatometerModulus, u.soilStress);
-          break;
-        case 4:
-          pairLines(out, "Pressuremeter modulus", layer.pressuremeterModulus, u.soilStress);
-          break;
-        default:
-          break;
-      }
-      break;
-    }
-    case kCementedSilt:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      pairLines(out, "Undrained cohesion", layer.cohesion, u.soilStress);
-      pairLines(out, "Friction angle", layer.frictionAngle, "deg.");
-      pairLines(out, "Epsilon-50", layer.epsilon50, "");
-      pairLines(out, "p-y subgrade modulus k", layer.subgradeK, u.subgrade);
-      break;
-    case kLoess:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      pairLines(out, "Cone tip resistance qc", layer.coneTip, u.stress);
-      break;
-    case kElasticSubgrade:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      pairLines(out, "Elastic subgrade modulus", layer.subgradeK, u.subgrade);
-      break;
-    case kUserPy:
-      valueLine(out, "   Effective unit weight at top of layer", layer.unitWeight[0], u.unitWeight);
-      userCurveLines(out, layer.userCurves[0], "top", u, labels);
-      valueLine(out, "   Effective unit weight at bottom of layer", layer.unitWeight[1],
-                u.unitWeight);
-      userCurveLines(out, layer.userCurves[1], "bottom", u, labels);
-      break;
-    case kMassiveRock:
-      pairLines(out, gamma, layer.unitWeight, u.unitWeight);
-      pairLines(out, "Uniaxial compressive strength", layer.cohesion, u.stress);
-      pairLines(out, "Geological Strength Index (GSI)", layer.gsi, "");
-      pairLines(out, "Poisson's ratio", layer.poissonRatio, "");
-      break;
-    default:  // frozen soil: no property lines
-      break;
+  if (criterionRow(layer.criterion).userCurves) {
+    valueLine(out, "   Effective unit weight at top of layer", layer.unitWeight[0], u.unitWeight);
+    userCurveLines(out, layer.userCurves[0], "top", u, labels);
+    valueLine(out, "   Effective unit weight at bottom of layer", layer.unitWeight[1],
+              u.unitWeight);
+    userCurveLines(out, layer.userCurves[1], "bottom", u, labels);
+    return;
+  }
+  for (LayerProperty property : criterionRow(layer.criterion).lineValues()) {
+    if (!echoed(layer, property)) continue;
+    const PropertyLabel label = propertyLabel(layer, property, units, u);
+    pairLines(out, label.label, valuesOf(layer, property), label.unit);
   }
 }
 
@@ -291,7 +241,7 @@ constexpr int kWarningLiquefiedSandDepth = -354;
 
 void checkLiquefiedSandDepth(RunContext& ctx, const SoilLayer& layer) {
   const int units = ctx.model.options.IUNITS;
-  if (layer.criterion != kLiquefiedSand) return;
+  if (layer.criterion != Criterion::kLiquefiedSand) return;
   if (units != kUnitsUsCustomary && units != kUnitsSi) return;
   const double limit =
       units == kUnitsUsCustomary ? kLiquefiedSandDepthFeet : kLiquefiedSandDepthMetres;
@@ -397,16 +347,13 @@ void writeSoilLayers(RunContext& ctx) {
   write(out, "(\"The soil profile is modelled using \" I0 \" layers\" /)", {layers});
   for (int j = 1; j <= layers; ++j) {
     const SoilLayer& layer = soil.layers[static_cast<std::size_t>(j)];
-    const int code = layer.criterion;
-    const std::string_view description = code >= 1 && code < static_cast<int>(kDescriptions.size())
-                                             ? kDescriptions[static_cast<std::size_t>(code)]
-                                             : std::string_view("undefined");
-    write(out, "(\"Layer \" I0 \" is \" A /)", {j, description});
-    if (code == kPiedmont) {
+    write(out, "(\"Layer \" I0 \" is \" A /)", {j, criterionRow(layer.criterion).description});
+    if (layer.criterion == Criterion::kPiedmont) {
       const int test = layer.fieldTestCode[0];
-      if (test >= 1 && test <= 4) out.line(kFieldTests[static_cast<std::size_t>(test)]);
+      if (test >= kFieldTestSpt && test <= kFieldTestPmt)
+        out.line(kFieldTests[static_cast<std::size_t>(test)]);
     }
-    if (code == kMassiveRock) writeRockType(out, layer.rockTypeCode[0]);
+    if (layer.criterion == Criterion::kMassiveRock) writeRockType(out, layer.rockTypeCode[0]);
     valueLine(out, "   Distance from top of pile to top of layer", layer.top, u.depth);
     valueLine(out, "   Distance from top of pile to bottom of layer", layer.bottom, u.depth);
     propertyLines(out, layer, units, u, model.labels);
@@ -490,94 +437,65 @@ std::string withoutTrailingBlanks(const std::string& text) {
   return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
+// The summary column of a property of a layer; kColumns for none.
+Column summaryColumn(const SoilLayer& layer, LayerProperty property) {
+  switch (property) {
+    case LayerProperty::kUnitWeight:
+      return kGamma;
+    case LayerProperty::kCohesion:
+      return criterionRow(layer.criterion).rock ? kStrength : kCohesion;
+    case LayerProperty::kEpsilon50:
+      return kStrainFactor;
+    case LayerProperty::kJFactor:
+      return kJ;
+    case LayerProperty::kSubgradeK:
+      return layer.criterion == Criterion::kElasticSubgrade ? kSubgrade : kKpy;
+    case LayerProperty::kFrictionAngle:
+      return kFriction;
+    case LayerProperty::kRockModulus:
+      return kRockModulus;
+    case LayerProperty::kRqd:
+    case LayerProperty::kGsi:
+      return kRqdOrGsi;
+    case LayerProperty::kKrm:
+      return kKrm;
+    case LayerProperty::kSptN60:
+    case LayerProperty::kConeTip:
+    case LayerProperty::kDilatometerModulus:
+    case LayerProperty::kPressuremeterModulus:
+      return kTestValue;
+    case LayerProperty::kNone:
+    case LayerProperty::kFieldTestCode:
+    case LayerProperty::kRockTypeCode:
+    case LayerProperty::kPoissonRatio:
+      break;
+  }
+  return kColumns;
+}
+
 // The values of a layer at its top (side 0) or bottom (side 1).
 Row summaryRow(const SoilLayer& layer, int side) {
-  const auto at = [side](const LayerValue& v) { return v[static_cast<std::size_t>(side)]; };
   Row row;
   row[kDepth] = side == 0 ? layer.top : layer.bottom;
-  if (layer.criterion != kFrozenSoil) row[kGamma] = at(layer.unitWeight);
-  switch (layer.criterion) {
-    case kSoftClay:
-    case kStiffClayNoWater:
-      row[kCohesion] = at(layer.cohesion);
-      row[kStrainFactor] = at(layer.epsilon50);
-      break;
-    case kSoftClayJ:
-      row[kCohesion] = at(layer.cohesion);
-      row[kStrainFactor] = at(layer.epsilon50);
-      row[kJ] = at(layer.jFactor);
-      break;
-    case kStiffClayFreeWater:
-    case kStiffClayWithK:
-      row[kCohesion] = at(layer.cohesion);
-      row[kStrainFactor] = at(layer.epsilon50);
-      row[kKpy] = at(layer.subgradeK);
-      break;
-    case kReeseSand:
-    case kApiSand:
-      row[kFriction] = at(layer.frictionAngle);
-      row[kKpy] = at(layer.subgradeK);
-      break;
-    case kWeakRock:
-      row[kStrength] = at(layer.cohesion);
-      row[kRqdOrGsi] = at(layer.rqd);
-      row[kRockModulus] = at(layer.rockModulus);
-      row[kKrm] = at(layer.krm);
-      break;
-    case kVuggyLimestone:
-      row[kStrength] = at(layer.cohesion);
-      break;
-    case kMassiveRock:
-      row[kStrength] = at(layer.cohesion);
-      row[kRqdOrGsi] = at(layer.gsi);
-      break;
-    case kCementedSilt:
-      row[kCohesion] = at(layer.cohesion);
-      row[kFriction] = at(layer.frictionAngle);
-      row[kStrainFactor] = at(layer.epsilon50);
-      row[kKpy] = at(layer.subgradeK);
-      break;
-    case kPiedmont:
-      switch (layer.fieldTestCode[0]) {
-        case 1:
-          row[kTestValue] = at(layer.sptN60);
-          break;
-        case 2:
-          row[kTestValue] = at(layer.coneTip);
-          break;
-        case 3:
-          row[kTestValue] = at(layer.dilatometerModulus);
-          break;
-        case 4:
-          row[kTestValue] = at(layer.pressuremeterModulus);
-          break;
-        default:
-          break;
-      }
-      break;
-    case kLoess:
-      row[kTestValue] = at(layer.coneTip);
-      break;
-    case kElasticSubgrade:
-      row[kSubgrade] = at(layer.subgradeK);
-      break;
-    default:
-      break;
+  for (LayerProperty property : criterionRow(layer.criterion).lineValues()) {
+    const Column column = summaryColumn(layer, property);
+    if (column == kColumns || !echoed(layer, property)) continue;
+    row[column] = valuesOf(layer, property)[static_cast<std::size_t>(side)];
   }
   return row;
 }
 
 std::string_view testType(const SoilLayer& layer) {
-  if (layer.criterion == kLoess) return "    CPT      ";
-  if (layer.criterion != kPiedmont) return "";
+  if (layer.criterion == Criterion::kLoess) return "    CPT      ";
+  if (layer.criterion != Criterion::kPiedmont) return "";
   switch (layer.fieldTestCode[0]) {
-    case 1:
+    case kFieldTestSpt:
       return "    SPT      ";
-    case 2:
+    case kFieldTestCpt:
       return "    CPT      ";
-    case 3:
+    case kFieldTestDmt:
       return "    DMT      ";
-    case 4:
+    case kFieldTestPmt:
       return "    PMT      ";
     default:
       return "";
@@ -643,12 +561,7 @@ void writeSoilSummary(RunContext& ctx) {
       std::string text;
       if (side == 0) {
         text = output::formatInteger(j, 5) + "  " +
-               output::formatText(
-                   layer.criterion >= 1 &&
-                           layer.criterion < static_cast<int>(output::CriterionName.size())
-                       ? output::CriterionName[static_cast<std::size_t>(layer.criterion)]
-                       : std::string_view(),
-                   output::kCriterionNameWidth) +
+               output::formatText(criterionRow(layer.criterion).name, output::kCriterionNameWidth) +
                " ";
       } else {
         text = std::string(42, ' ');

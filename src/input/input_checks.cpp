@@ -162,47 +162,52 @@ void checkSection(RangeCheck& c, int index, const PileSection& s) {
   }
 }
 
-// The values a layer's criterion reads, by its key.
-struct LayerValues {
-  bool cohesion = false;
-  bool rockStrength = false;
-  bool epsilon50 = false;
-  bool frictionAngle = false;
-  bool subgradeK = false;
-};
-
-LayerValues layerValues(std::string_view key) {
-  LayerValues v;
-  if (key.starts_with("SoftCl") || key.starts_with("StfCly")) {
-    v.cohesion = v.epsilon50 = true;
-    v.subgradeK = key == "StfClyBW" || key == "StfClyAK";
-  } else if (key == "Sand" || key == "API Sand") {
-    v.frictionAngle = v.subgradeK = true;
-  } else if (key == "Cem Silt") {
-    v.cohesion = v.frictionAngle = v.epsilon50 = v.subgradeK = true;
-  } else if (key == "WeakRock" || key == "Vuggy LS" || key == "MassRock") {
-    v.rockStrength = true;
-  } else if (key == "Elast SG") {
-    v.subgradeK = true;
+// The range a value of a layer's property lines is judged by; none for the
+// values without a scale to judge (codes, counts, ratios, field tests).
+const RealRange* layerRange(const CriterionRow& row, LayerProperty property) {
+  switch (property) {
+    case LayerProperty::kUnitWeight:
+      return &kUnitWeight;
+    case LayerProperty::kCohesion:
+      return row.rock ? &kRockStrength : &kCohesion;
+    case LayerProperty::kEpsilon50:
+      return &kEpsilon50;
+    case LayerProperty::kFrictionAngle:
+      return &kFrictionAngle;
+    case LayerProperty::kSubgradeK:
+      return &kSubgradeModulus;
+    default:
+      return nullptr;
   }
-  return v;
+}
+
+const LayerValue& layerValue(const SoilLayer& layer, LayerProperty property) {
+  switch (property) {
+    case LayerProperty::kCohesion:
+      return layer.cohesion;
+    case LayerProperty::kEpsilon50:
+      return layer.epsilon50;
+    case LayerProperty::kFrictionAngle:
+      return layer.frictionAngle;
+    case LayerProperty::kSubgradeK:
+      return layer.subgradeK;
+    default:
+      return layer.unitWeight;
+  }
 }
 
 void checkLayer(RangeCheck& c, int index, const SoilLayer& layer) {
-  if (layer.criterion < 1 || layer.criterion > kCriterionCodes) return;
-  std::string_view key = kCriterionKeys[static_cast<std::size_t>(layer.criterion)];
-  key = key.substr(0, key.find_last_not_of(' ') + 1);
-  if (key == "Frz Soil" || key == "User p-y") return;
-  const LayerValues v = layerValues(key);
+  const CriterionRow& row = criterionRow(layer.criterion);
+  // User curves carry their own scale; codes that name no criterion read nothing.
+  if (!row.namesCriterion() || row.userCurves) return;
   for (std::size_t side = 0; side < 2; ++side) {
     const std::string owner =
         "Soil layer " + std::to_string(index) + (side == 0 ? " (top)" : " (bottom)");
-    c.check(owner, kUnitWeight, layer.unitWeight[side]);
-    if (v.cohesion) c.check(owner, kCohesion, layer.cohesion[side]);
-    if (v.rockStrength) c.check(owner, kRockStrength, layer.cohesion[side]);
-    if (v.epsilon50) c.check(owner, kEpsilon50, layer.epsilon50[side]);
-    if (v.frictionAngle) c.check(owner, kFrictionAngle, layer.frictionAngle[side]);
-    if (v.subgradeK) c.check(owner, kSubgradeModulus, layer.subgradeK[side]);
+    for (LayerProperty property : row.lineValues()) {
+      if (const RealRange* range = layerRange(row, property)) {
+        c.check(owner, *range, layerValue(layer, property)[side]);
+      }
+    }
   }
 }
 

@@ -168,6 +168,7 @@ void readKeywordInput(RunContext& ctx) {
     ctx.reader.section = reader->keyword;
     ctx.reader.sectionLine = ctx.input.lineNumber();
     ctx.reader.shortLine = 0;
+    if (ctx.keywordLog != nullptr) ctx.keywordLog->emplace_back(reader->keyword);
     reader->read(ctx);
     // A reader that records an error and reads on to the end of its section
     // returns normally; the run stops here.

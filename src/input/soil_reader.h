@@ -2,8 +2,6 @@
 // criteria and property values at the top and bottom of each layer.
 #pragma once
 
-#include <string_view>
-
 #include "engine/run_context.h"
 
 namespace quarn::input {
@@ -11,10 +9,5 @@ namespace quarn::input {
 // Entered after the "SOIL LAYERS" keyword line; returns after the last line
 // of the last layer, with the ground-surface depth set to the first layer top.
 void readSoilLayers(engine::RunContext& ctx);
-
-// Number of values on each of the two property lines of a criterion key,
-// -1 for a key without a property layout ("Undefined" codes) and for
-// "User p-y", whose lines are curves.
-int propertyValuesPerLine(std::string_view key);
 
 }  // namespace quarn::input

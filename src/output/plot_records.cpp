@@ -99,7 +99,7 @@ UnitTexts line5Texts(PlotSectionKind kind) {
 // number in two digits 20 columns after the numbers; the others in minimal
 // width 50 columns after them.
 struct PyCurvePlotTexts {
-  int criterionCode;
+  Criterion criterion;
   std::string_view line7Us;
   std::string_view line7Other;
   std::string_view line8StaticUs;
@@ -110,78 +110,88 @@ struct PyCurvePlotTexts {
 };
 
 constexpr std::array<PyCurvePlotTexts, 16> kPyCurvePlotTexts = {{
-    {1, "Line 7:  p-y curve depth in soft clay, no. p-y points on curve no. ",
+    {Criterion::kSoftClay, "Line 7:  p-y curve depth in soft clay, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in soft clay, no. p-y points on curve no. ",
      "): y, p, for soft clay", "): y, p, for soft clay", "): y, p, for soft clay",
      "): y, p, for soft clay", false},
-    {2, "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ",
+    {Criterion::kStiffClayFreeWater,
+     "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ",
      "): y, p, for static stiff clay with free water",
      "): y, p, for cyclic stiff clay with free water",
      "): y, p, for static stiff clay with free water",
      "): y, p, for cyclic stiff clay with free water", false},
-    {3, "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. ",
+    {Criterion::kStiffClayNoFreeWater,
+     "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. ",
      "): y, p, for stiff clay w/o water", "): y, p, for stiff clay w/o water",
      "): y, p, for stiff clay w/o water", "): y, p, for stiff clay w/o water", false},
-    {4,
+    {Criterion::kStiffClayNoFreeWaterK,
      "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on curve no. ",
      "): y, p, for stiff clay with k", "): y, p, for stiff clay with k",
      "): y, p, for stiff clay with k", "): y, p, for stiff clay with k", false},
-    {5, "Line 7:  p-y curve depth in sand, no. p-y points on curve no. ",
+    {Criterion::kSandReese, "Line 7:  p-y curve depth in sand, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in sand, no. p-y points on curve no. ", "): y, p, for sand",
      "): y, p, for sand", "): y, p, for sand", "): y, p, for sand", false},
-    {6, "Line 7:  p-y curve depth in API sand, no. p-y points on curve no. ",
+    {Criterion::kSandApi, "Line 7:  p-y curve depth in API sand, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in API sand, no. p-y points on curve no. ", "): y, p, for API sand",
      "): y, p, for API sand", "): y, p, for API sand", "): y, p, for API sand", false},
-    {7, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
+    {Criterion::kLiquefiedSand,
+     "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
      "): y, p, for liquefied sand", "): y, p, for liquefied sand", "): y, p, for liquefied sand",
      "): y, p, for liquefied sand", true},
-    {8, "Line 7:  p-y curve depth in weak rock, no. p-y points on curve no. ",
+    {Criterion::kWeakRock, "Line 7:  p-y curve depth in weak rock, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in weak rock, no. p-y points on curve no. ",
      "): y, p, for weak rock", "): y, p, for weak rock", "): y, p, for weak rock",
      "): y, p, for weak rock", false},
-    {9, "Line 7:  p-y curve depth in vuggy limestone, no. p-y points on curve no. ",
+    {Criterion::kVuggyLimestone,
+     "Line 7:  p-y curve depth in vuggy limestone, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in vuggy limestone, no. p-y points on curve no. ",
      "): y, p, for vuggy limestone rock", "): y, p, for vuggy limestone rock",
      "): y, p, for vuggy limestone rock", "): y, p, for vuggy limestone rock", false},
-    {10, "Line 7:  p-y curve depth in Piedmont residual soil, no. p-y points on curve no. ",
+    {Criterion::kPiedmont,
+     "Line 7:  p-y curve depth in Piedmont residual soil, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in Piedmont residual soil, no. p-y points on curve no. ",
      "): y, p, for Piedmont residual soil", "): y, p, for Piedmont residual soil",
      "): y, p, for Piedmont residual soil", "): y, p, for Piedmont residual soil", false},
-    {11, "Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. ",
+    {Criterion::kCementedSilt,
+     "Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. ",
      "): y, p, for cemented c-phi", "): y, p, for cemented c-phi", "): y, p, for cemented c-phi",
      "): y, p, for cemented c-phi", false},
-    {12, "Line 7:  p-y curve depth in Loess, no. p-y points on curve no. ",
+    {Criterion::kLoess, "Line 7:  p-y curve depth in Loess, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in Loess, no. p-y points on curve no. ", "): y, p, for Loess",
      "): y, p, for Loess", "): y, p, for Loess", "): y, p, for Loess", false},
-    {13, "Line 7:  p-y curve depth in elastic subgrade soil, no. p-y points on curve no. ",
+    {Criterion::kElasticSubgrade,
+     "Line 7:  p-y curve depth in elastic subgrade soil, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in elastic subgrade soil, no. p-y points on curve no. ",
      "): y, p, for elastic subgrade", "): y, p, for elastic subgrade",
      "): y, p, for elastic subgrade", "): y, p, for elastic subgrade", false},
-    {14, "Line 7:  p-y curve depth in user-input p-y curve, no. p-y points on curve no. ",
+    {Criterion::kUserPy,
+     "Line 7:  p-y curve depth in user-input p-y curve, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in user-input p-y curve, no. p-y points on curve no. ",
      "): y, p, for user-input p-y curve", "): y, p, for user-input p-y curve",
      "): y, p, for user-input p-y curve", "): y, p, for user-input p-y curve", true},
-    {15, "Line 7:  p-y curve depth in soft clay with J, no. points on p-y curve no. ",
+    {Criterion::kSoftClayJ,
+     "Line 7:  p-y curve depth in soft clay with J, no. points on p-y curve no. ",
      "Line 7:  p-y curve depth in soft clay with J, no. points on p-y curve no. ",
      "): y, p, for API soft clay", "): y, p, for API soft clay", "): y, p, for API soft clay",
      "): y, p, for API soft clay", false},
-    {16, "Line 7:  p-y curve depth in massive rock, no. p-y points on curve no. ",
+    {Criterion::kMassiveRock,
+     "Line 7:  p-y curve depth in massive rock, no. p-y points on curve no. ",
      "Line 7:  p-y curve depth in massive rock, no. p-y points on curve no. ",
      "): y (in), p (lb/in), for Massive Rock", "): y (in), p (lb/in), for Massive Rock",
      "): y (m), p (kN/m), for Massive Rock", "): y (m), p (kN/m), for Massive Rock", false},
 }};
 
-const PyCurvePlotTexts& pyCurvePlotTexts(int criterionCode) {
+const PyCurvePlotTexts& pyCurvePlotTexts(Criterion criterion) {
   for (const PyCurvePlotTexts& texts : kPyCurvePlotTexts) {
-    if (texts.criterionCode == criterionCode) return texts;
+    if (texts.criterion == criterion) return texts;
   }
   engine::failInvariant("no p-y curve plot records for criterion code " +
-                              std::to_string(criterionCode));
+                        std::to_string(criterionCode(criterion)));
 }
 
 }  // namespace
@@ -220,9 +230,9 @@ void writePlotLine6(engine::Channel& plot, int curves) {
   write(plot, "(I5, 75X, \"Line 6 : number of output p-y curves\")", {curves});
 }
 
-void writePlotLine7(engine::Channel& plot, double depth, int points, int criterionCode,
+void writePlotLine7(engine::Channel& plot, double depth, int points, Criterion criterion,
                     int unitSystem, int curveNumber) {
-  const PyCurvePlotTexts& texts = pyCurvePlotTexts(criterionCode);
+  const PyCurvePlotTexts& texts = pyCurvePlotTexts(criterion);
   write(plot, "(ES15.7, I5, 60X, A, I0)",
         {depth, points, usCustomary(unitSystem) ? texts.line7Us : texts.line7Other, curveNumber});
 }
@@ -231,9 +241,9 @@ void writePlotLine7RejectedDepth(engine::Channel& plot, double depth) {
   write(plot, "(ES15.7, I5, 60X, \"Line 7:  p-y curve depth, no. p-y points\")", {depth, 0});
 }
 
-void writePlotLine8(engine::Channel& plot, double y, double p, int point, int criterionCode,
+void writePlotLine8(engine::Channel& plot, double y, double p, int point, Criterion criterion,
                     int unitSystem, bool cyclicLoading) {
-  const PyCurvePlotTexts& texts = pyCurvePlotTexts(criterionCode);
+  const PyCurvePlotTexts& texts = pyCurvePlotTexts(criterion);
   std::string_view comment;
   if (usCustomary(unitSystem)) {
     comment = cyclicLoading ? texts.line8CyclicUs : texts.line8StaticUs;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/channel.h"
+#include "engine/criterion.h"
 
 namespace quarn::output {
 
@@ -50,8 +51,8 @@ void writePlotLine6(engine::Channel& plot, int curves);
 
 // Line 7: depth of a p-y curve below the pile head, number of points, curve
 // number; the comment names the criterion. Criterion codes without p-y curves
-// (frozen soil, unused codes) are a programming error (invalid_argument).
-void writePlotLine7(engine::Channel& plot, double depth, int points, int criterionCode,
+// (frozen soil, unused codes) are a broken invariant.
+void writePlotLine7(engine::Channel& plot, double depth, int points, Criterion criterion,
                     int unitSystem, int curveNumber);
 
 // Line 7 of an output depth above the ground surface: the depth and 0 points.
@@ -59,7 +60,7 @@ void writePlotLine7RejectedDepth(engine::Channel& plot, double depth);
 
 // Line 8: one point (y, p) of a p-y curve and the point number. Cyclic loading
 // changes the comment of stiff clay with free water only.
-void writePlotLine8(engine::Channel& plot, double y, double p, int point, int criterionCode,
+void writePlotLine8(engine::Channel& plot, double y, double p, int point, Criterion criterion,
                     int unitSystem, bool cyclicLoading);
 
 // Line 9: number of load cases, number of nodes, unit system code.

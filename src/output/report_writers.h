@@ -5,36 +5,16 @@
 // or End_Report_Line closes it.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "engine/channel.h"
+#include "engine/criterion.h"
 #include "output/format.h"
 
 namespace quarn::output {
 
-// Criterion display names by criterion code, each held in 34 characters.
+// Width of a criterion's display name in the report's soil tables.
 inline constexpr int kCriterionNameWidth = 34;
-inline constexpr std::array<std::string_view, 18> CriterionName = {
-    "",
-    "Soft Clay",
-    "Stiff Clay with Free Water",
-    "Stiff Clay w/o Free Water",
-    "Stiff Clay w/o Free Water, using k",
-    "Sand (Reese, et al.)",
-    "API Sand",
-    "Liquefied Sand",
-    "Weak Rock",
-    "Vuggy Limestone",
-    "Piedmont Residual",
-    "Cemented Silt",
-    "Loess",
-    "Elastic Subgrade",
-    "User Input p-y Curves",
-    "Soft Clay with User-defined J",
-    "Massive Rock",
-    "Frozen Soil",
-};
 
 // A real value in w columns (a blank and a field of w - 1), line left open.
 // The layout follows the magnitude: fixed point with fewer decimals as the
@@ -57,8 +37,8 @@ void Write_Report_Text8(engine::Channel& report, std::string_view s);
 // The first 10 characters of s (A10), line left open.
 void Write_Report_Text10(engine::Channel& report, std::string_view s);
 
-// CriterionName(code) in 34 columns (A34), line left open.
-void Write_Criterion_Name(engine::Channel& report, int code);
+// The criterion's display name in 34 columns (A34), line left open.
+void Write_Criterion_Name(engine::Channel& report, Criterion criterion);
 
 // Column of the "= " of labelled value lines.
 inline constexpr int kLabelValueColumn = 56;

@@ -1,16 +1,16 @@
-// The p-y criteria: one enum and one table. A layer's criterion code (1 to 20)
-// indexes the table; its row gives the key, the soil class used at layer
-// interfaces, whether the layer counts as rock-like for the equivalent-depth
-// correction, the criterion's two functions (its curve at a point and its
-// printed block), how the layer sweep turns the curve into a node's modulus,
-// and the numbers of the errors the criterion raises. The keys are those of
-// the model's key table (checked at compile time in py_framework.cpp).
+// What each p-y criterion does: the soil class used at layer interfaces,
+// whether the layer counts as rock-like for the equivalent-depth correction,
+// the criterion's two functions (its curve at a point and its printed block),
+// how the layer sweep turns the curve into a node's modulus, and the numbers
+// of the errors the criterion raises. Indexed by the criterion of the
+// catalogue (engine/criterion.h), which holds its keys and names.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "engine/criterion.h"
 #include "engine/model_input.h"
 
 namespace quarn::engine {
@@ -18,30 +18,6 @@ struct RunContext;
 }  // namespace quarn::engine
 
 namespace quarn::soil {
-
-enum class Criterion : int {
-  kNone = 0,
-  kSoftClay = 1,
-  kStiffClayFreeWater = 2,
-  kStiffClayNoFreeWater = 3,
-  kStiffClayNoFreeWaterK = 4,
-  kSandReese = 5,
-  kSandApi = 6,
-  kLiquefiedSand = 7,
-  kWeakRock = 8,
-  kVuggyLimestone = 9,
-  kPiedmont = 10,
-  kCementedSilt = 11,
-  kLoess = 12,
-  kElasticSubgrade = 13,
-  kUserPy = 14,
-  kSoftClayJ = 15,
-  kMassiveRock = 16,
-  kFrozenSoil = 17,
-  kUndefined18 = 18,
-  kUndefined19 = 19,
-  kUndefined20 = 20,
-};
 
 // Class of a layer's soil where two layers meet: it decides which strength
 // fn_c returns at an interface.
@@ -115,7 +91,6 @@ struct CriterionErrors {
 
 struct CriterionInfo {
   Criterion code = Criterion::kNone;
-  std::string_view key;  // eight characters
   SoilClass soilClass = SoilClass::kOther;
   // Layers below a rock-like layer use the depth below the ground surface
   // instead of an equivalent depth.
@@ -171,22 +146,17 @@ void writeUserPyBlock(engine::RunContext& ctx, const PyPoint& point, const PyCur
 
 // ---- the table ----------------------------------------------------------------
 
-inline constexpr int kCriterionCount = 20;
-
-// Row n is criterion code n; row 0, the empty row, stands for a code outside
-// 1 to 20.
-inline constexpr std::array<CriterionInfo, kCriterionCount + 1> kCriterionTable = [] {
-  std::array<CriterionInfo, kCriterionCount + 1> table{};
-  const auto row = [&table](Criterion code, std::string_view key,
-                            SoilClass soilClass) -> CriterionInfo& {
+// Row n is criterion code n; row 0, the empty row, stands for no criterion.
+inline constexpr std::array<CriterionInfo, kCriterionCodes + 1> kCriterionTable = [] {
+  std::array<CriterionInfo, kCriterionCodes + 1> table{};
+  const auto row = [&table](Criterion code, SoilClass soilClass) -> CriterionInfo& {
     CriterionInfo& info = table[static_cast<std::size_t>(code)];
     info.code = code;
-    info.key = key;
     info.soilClass = soilClass;
     return info;
   };
   {
-    CriterionInfo& r = row(Criterion::kSoftClay, "SoftClay", SoilClass::kCohesive);
+    CriterionInfo& r = row(Criterion::kSoftClay, SoilClass::kCohesive);
     r.curveAt = softClayCurve;
     r.writeBlock = writeSoftClayBlock;
     r.modulus.check = NotANumberCheck::kStopNotFinite;
@@ -198,7 +168,7 @@ inline constexpr std::array<CriterionInfo, kCriterionCount + 1> kCriterionTable 
     r.errors.secantModulus = 34;
   }
   {
-    CriterionInfo& r = row(Criterion::kStiffClayFreeWater, "StfClyBW", SoilClass::kCohesive);
+    CriterionInfo& r = row(Criterion::kStiffClayFreeWater, SoilClass::kCohesive);
     r.curveAt = stiffClayFreeWaterCurve;
     r.writeBlock = writeStiffClayBlock;
     r.modulus.check = NotANumberCheck::kNoteNaN;
@@ -207,21 +177,21 @@ inline constexpr std::array<CriterionInfo, kCriterionCount + 1> kCriterionTable 
     r.errors.noDefaults = 41;
   }
   {
-    CriterionInfo& r = row(Criterion::kStiffClayNoFreeWater, "StfClyAW", SoilClass::kCohesive);
+    CriterionInfo& r = row(Criterion::kStiffClayNoFreeWater, SoilClass::kCohesive);
     r.curveAt = stiffClayNoFreeWaterCurve;
     r.writeBlock = writeStiffClayBlock;
     r.errors.noStrengthBelowTop = 13;
     r.errors.noDefaults = 41;
   }
   {
-    CriterionInfo& r = row(Criterion::kStiffClayNoFreeWaterK, "StfClyAK", SoilClass::kCohesive);
+    CriterionInfo& r = row(Criterion::kStiffClayNoFreeWaterK, SoilClass::kCohesive);
     r.curveAt = stiffClayNoFreeWaterKCurve;
     r.writeBlock = writeStiffClayBlock;
     r.errors.noStrengthBelowTop = 13;
     r.errors.noDefaults = 41;
   }
   {
-    CriterionInfo& r = row(Criterion::kSandReese, "Sand    ", SoilClass::kCohesionless);
+    CriterionInfo& r = row(Criterion::kSandReese, SoilClass::kCohesionless);
     r.curveAt = reeseSandCurve;
     r.writeBlock = writeReeseSandBlock;
     r.modulus.check = NotANumberCheck::kStopNaN;
@@ -233,7 +203,7 @@ inline constexpr std::array<CriterionInfo, kCriterionCount + 1> kCriterionTable 
     r.errors.secantModulus = 31;
   }
   {
-    CriterionInfo& r = row(Criterion::kSandApi, "API Sand", SoilClass::kCohesionless);
+    CriterionInfo& r = row(Criterion::kSandApi, SoilClass::kCohesionless);
     r.curveAt = apiSandCurve;
     r.writeBlock = writeApiSandBlock;
     r.errors.noFriction = 1;
@@ -241,12 +211,12 @@ inline constexpr std::array<CriterionInfo, kCriterionCount + 1> kCriterionTable 
     r.errors.noDefaults = 13;
   }
   {
-    CriterionInfo& r = row(Criterion::kLiquefiedSand, "Liq Sand", SoilClass::kCohesionless);
+    CriterionInfo& r = row(Criterion::kLiquefiedSand, SoilClass::kCohesionless);
     r.curveAt = liquefiedSandCurve;
     r.writeBlock = writeLiquefiedSandBlock;
   }
   {
-    CriterionInfo& r = row(Criterion::kWeakRock, "WeakRock", SoilClass::kRock);
+    CriterionInfo& r = row(Criterion::kWeakRock, SoilClass::kRock);
     r.rockLike = true;
     r.curveAt = weakRockCurve;
     r.writeBlock = writeWeakRockBlock;
@@ -257,7 +227,7 @@ inline constexpr std::array<CriterionInfo, kCriterionCount + 1> kCriterionTable 
     r.errors.zeroThickness = 20;
   }
   {
-    CriterionInfo& r = row(Criterion::kVuggyLimestone, "Vuggy LS", SoilClass::kRock);
+    CriterionInfo& r = row(Criterion::kVuggyLimestone, SoilClass::kRock);
     r.rockLike = true;
     r.curveAt = vuggyLimestoneCurve;
     r.writeBlock = writeVuggyLimestoneBlock;
@@ -265,14 +235,14 @@ inline constexpr std::array<CriterionInfo, kCriterionCount + 1> kCriterionTable 
     r.modulus.soilMovementLoad = false;
   }
   {
-    CriterionInfo& r = row(Criterion::kPiedmont, "Piedmont", SoilClass::kOther);
+    CriterionInfo& r = row(Criterion::kPiedmont, SoilClass::kOther);
     r.rockLike = true;
     r.curveAt = piedmontCurve;
     r.writeBlock = writePiedmontBlock;
     r.errors.fieldTest = 44;
   }
   {
-    CriterionInfo& r = row(Criterion::kCementedSilt, "Cem Silt", SoilClass::kCohesiveIfStrength);
+    CriterionInfo& r = row(Criterion::kCementedSilt, SoilClass::kCohesiveIfStrength);
     r.curveAt = cementedSiltCurve;
     r.writeBlock = writeCementedSiltBlock;
     r.errors.noStrengthBelowTop = 48;
@@ -281,24 +251,24 @@ inline constexpr std::array<CriterionInfo, kCriterionCount + 1> kCriterionTable 
     r.errors.steepSlopeRuntime = 23;
   }
   {
-    CriterionInfo& r = row(Criterion::kLoess, "KS Loess", SoilClass::kCohesionless);
+    CriterionInfo& r = row(Criterion::kLoess, SoilClass::kCohesionless);
     r.curveAt = loessCurve;
     r.writeBlock = writeLoessBlock;
     r.errors.cycles = 70;
   }
   {
-    CriterionInfo& r = row(Criterion::kElasticSubgrade, "Elast SG", SoilClass::kElasticSubgrade);
+    CriterionInfo& r = row(Criterion::kElasticSubgrade, SoilClass::kElasticSubgrade);
     r.rockLike = true;
     r.curveAt = elasticSubgradeCurve;
     r.writeBlock = writeElasticSubgradeBlock;
   }
   {
-    CriterionInfo& r = row(Criterion::kUserPy, "User p-y", SoilClass::kUserInput);
+    CriterionInfo& r = row(Criterion::kUserPy, SoilClass::kUserInput);
     r.curveAt = userPyCurve;
     r.writeBlock = writeUserPyBlock;
   }
   {
-    CriterionInfo& r = row(Criterion::kSoftClayJ, "SoftClyJ", SoilClass::kCohesive);
+    CriterionInfo& r = row(Criterion::kSoftClayJ, SoilClass::kCohesive);
     r.curveAt = softClayJCurve;
     r.writeBlock = writeSoftClayBlock;
     r.modulus.check = NotANumberCheck::kStopNotFinite;
@@ -310,7 +280,7 @@ inline constexpr std::array<CriterionInfo, kCriterionCount + 1> kCriterionTable 
     r.errors.secantModulus = 36;
   }
   {
-    CriterionInfo& r = row(Criterion::kMassiveRock, "MassRock", SoilClass::kRock);
+    CriterionInfo& r = row(Criterion::kMassiveRock, SoilClass::kRock);
     r.rockLike = true;
     r.curveAt = massiveRockCurve;
     r.writeBlock = writeMassiveRockBlock;
@@ -319,30 +289,26 @@ inline constexpr std::array<CriterionInfo, kCriterionCount + 1> kCriterionTable 
   }
   // Frozen soil is read by the input but has no curve: its nodes keep the
   // modulus they had. Codes 18 to 20 name no criterion.
-  row(Criterion::kFrozenSoil, "Frz Soil", SoilClass::kOther);
-  row(Criterion::kUndefined18, "Undefine", SoilClass::kOther);
-  row(Criterion::kUndefined19, "Undefine", SoilClass::kOther);
-  row(Criterion::kUndefined20, "Undefine", SoilClass::kOther);
+  row(Criterion::kFrozenSoil, SoilClass::kOther);
+  row(Criterion::kUndefined18, SoilClass::kOther);
+  row(Criterion::kUndefined19, SoilClass::kOther);
+  row(Criterion::kUndefined20, SoilClass::kOther);
   return table;
 }();
 
-// The table row of a criterion code; codes outside 1 to 20 give the empty row 0.
-constexpr const CriterionInfo& criterionInfo(int code) {
-  return (code >= 1 && code <= kCriterionCount) ? kCriterionTable[code] : kCriterionTable[0];
+// Every criterion of the catalogue has its row, in order.
+constexpr bool criterionTableInOrder() {
+  for (std::size_t code = 0; code < kCriterionTable.size(); ++code) {
+    if (static_cast<std::size_t>(kCriterionTable[code].code) != code) return false;
+  }
+  return kCriterionTable.size() == kCriteria.size();
 }
+static_assert(criterionTableInOrder(), "row n of the behaviour table is criterion code n");
+
+// The table row of a criterion; a value outside the table gives the empty row 0.
 constexpr const CriterionInfo& criterionInfo(Criterion criterion) {
-  return criterionInfo(static_cast<int>(criterion));
-}
-
-// The criterion of a code read from the input; kNone outside 1 to 20.
-constexpr Criterion toCriterion(int code) {
-  return criterionInfo(code).code;
-}
-
-// The criterion of a soil layer: where the code read from the input becomes
-// the typed criterion.
-constexpr Criterion criterionOf(const SoilLayer& layer) {
-  return toCriterion(layer.criterion);
+  const int code = criterionCode(criterion);
+  return kCriterionTable[static_cast<std::size_t>(code >= 0 && code <= kCriterionCodes ? code : 0)];
 }
 
 }  // namespace quarn::soil

@@ -80,17 +80,17 @@ void writeMarkedRows(engine::Channel& out, const PrintedCurve& curve,
 void writeCurvePlot(engine::RunContext& ctx, Criterion criterion, double depth, int curveNumber,
                     const PrintedCurve& curve, double pm, double ym) {
   const Options& options = ctx.model.options;
-  const int code = static_cast<int>(criterion);
-  output::writePlotLine7(ctx.plot, depth, kPrintedCurvePoints, code, options.IUNITS, curveNumber);
+  output::writePlotLine7(ctx.plot, depth, kPrintedCurvePoints, criterion, options.IUNITS,
+                         curveNumber);
   std::array<double, kPrintedCurvePoints> y{};
   std::array<double, kPrintedCurvePoints> p{};
   for (std::size_t n = 0; n < curve.y.size(); ++n) {
     y[n] = curve.y[n] * ym;
     p[n] = curve.p[n] * pm;
-    output::writePlotLine8(ctx.plot, y[n], p[n], static_cast<int>(n) + 1, code, options.IUNITS,
+    output::writePlotLine8(ctx.plot, y[n], p[n], static_cast<int>(n) + 1, criterion, options.IUNITS,
                            options.cyclicLoading);
   }
-  if (ctx.observer != nullptr) ctx.observer->pyCurve(depth, code, y, p);
+  if (ctx.observer != nullptr) ctx.observer->pyCurve(depth, criterionCode(criterion), y, p);
 }
 
 }  // namespace quarn::soil::curve_block

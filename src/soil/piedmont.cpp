@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/messages.h"
 #include "engine/single_precision.h"
@@ -46,18 +47,10 @@ constexpr double kNoDeflection = sp(1e-14f);
   stopOnInputError(ctx, number);
 }
 
-// The test value of the layer's field test, given at the layer top and bottom.
-const LayerValue& fieldTestValue(const SoilLayer& layer, int test) {
-  switch (test) {
-    case kFieldTestSpt:
-      return layer.sptN60;
-    case kFieldTestCpt:
-      return layer.coneTip;
-    case kFieldTestDmt:
-      return layer.dilatometerModulus;
-    default:
-      return layer.pressuremeterModulus;
-  }
+// The test value of the layer's field test (a valid code), given at the layer
+// top and bottom.
+const LayerValue& testValues(const SoilLayer& layer, int test) {
+  return layer.*std::get<LayerValue SoilLayer::*>(layerSlot(fieldTestValue(test)));
 }
 
 void writeBlock(RunContext& ctx, const PyPoint& point, const PiedmontAtPoint& at) {
@@ -151,7 +144,7 @@ PyCurve piedmontCurve(RunContext& ctx, const PyPoint& point, LayerSweep& /*sweep
   at.test = layer.fieldTestCode[0];
   const double factor = piedmontModulusFactor(at.test, model.options.IUNITS);
   if (factor == 0.0) stopOnUnknownFieldTest(ctx, point.layer, at.test);
-  at.testValue = layerValueAt(layer, fieldTestValue(layer, at.test), point.depth);
+  at.testValue = layerValueAt(layer, testValues(layer, at.test), point.depth);
   at.curve = makePiedmontCurve(factor * at.testValue, point.D);
   return PyCurve{at};
 }

@@ -9,12 +9,6 @@
 
 namespace quarn::soil {
 
-// Field tests of a Piedmont layer.
-inline constexpr int kFieldTestSpt = 1;
-inline constexpr int kFieldTestCpt = 2;
-inline constexpr int kFieldTestDmt = 3;
-inline constexpr int kFieldTestPmt = 4;
-
 // Initial modulus per unit of the test value: Ei = factor x test value; 0 for
 // a code that is no test.
 double piedmontModulusFactor(int fieldTest, int unitSystem);

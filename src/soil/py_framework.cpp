@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/messages.h"
 #include "engine/pile_properties.h"
@@ -17,17 +18,6 @@ namespace {
 
 using engine::Channel;
 using engine::RunContext;
-
-// The keys of the criterion table are the model's key table, cut to the
-// eight characters that name a criterion.
-constexpr bool keysMatchTheModel() {
-  for (int code = 1; code <= kCriterionCount; ++code) {
-    if (kCriterionTable[code].key != kCriterionKeys[code].substr(0, 8)) return false;
-    if (static_cast<int>(kCriterionTable[code].code) != code) return false;
-  }
-  return true;
-}
-static_assert(keysMatchTheModel());
 
 // Multiplier at x from one column of the modifier table. Outside the table,
 // and for a table of fewer than two rows (no interval to interpolate in, as
@@ -82,8 +72,10 @@ void gatherPile(const AnalysisModel& model, PyPoint& point) {
   point.ym = fn_yMult(model.tables.multipliers, point.x);
 }
 
-// Node i of layer k, whose nodes run from first to last.
-PyPoint nodePoint(const AnalysisModel& model, int k, int i, int first, int last) {
+// Node i of layer k, whose nodes run from first to last. The pile values of
+// the node come from the memory of an analysis sweep when it has them.
+PyPoint nodePoint(const AnalysisModel& model, int k, int i, int first, int last,
+                  SweepMemory* memory) {
   const PileModel& pile = model.pileModel;
   const PileNode& node = pile.node[static_cast<std::size_t>(i)];
   PyPoint point;
@@ -94,7 +86,18 @@ PyPoint nodePoint(const AnalysisModel& model, int k, int i, int first, int last)
   point.x = node.x;
   point.depth = node.xv;
   point.z0 = node.xv - model.soil.layers[1].top;
-  gatherPile(model, point);
+  if (memory != nullptr) {
+    const PileAtNode& at = memory->pileAt(i, point.x, [&] {
+      PyPoint computed = point;
+      gatherPile(model, computed);
+      return PileAtNode{computed.D, computed.pm, computed.ym};
+    });
+    point.D = at.D;
+    point.pm = at.pm;
+    point.ym = at.ym;
+  } else {
+    gatherPile(model, point);
+  }
   point.yn = pile.y(i);
   point.EI = node.EI;
   return point;
@@ -125,7 +128,7 @@ PyPoint depthPoint(const AnalysisModel& model, int k, int j, double depth, int f
 // which stands in for F(k) only where F(k) is negligible.
 double& integralOf(AnalysisModel& model, int k) {
   const auto n = static_cast<std::size_t>(k);
-  if (criterionOf(model.soil.layers[n]) == Criterion::kLiquefiedSand) {
+  if (model.soil.layers[n].criterion == Criterion::kLiquefiedSand) {
     return model.layering.liquefiedF[n];
   }
   return model.layering.F[n];
@@ -198,10 +201,10 @@ void storeModulus(RunContext& ctx, const CriterionInfo& info, const PyPoint& poi
 // only; anything else is a broken invariant.
 const CriterionInfo& layerCriterion(const AnalysisModel& model, int k) {
   const SoilLayer& layer = model.soil.layers[static_cast<std::size_t>(k)];
-  const CriterionInfo& info = criterionInfo(criterionOf(layer));
+  const CriterionInfo& info = criterionInfo(layer.criterion);
   if (info.code == Criterion::kNone) {
     engine::failInvariant("soil layer " + std::to_string(k) + " has the criterion code " +
-                          std::to_string(layer.criterion));
+                          std::to_string(criterionCode(layer.criterion)));
   }
   return info;
 }
@@ -210,7 +213,7 @@ const CriterionInfo& layerCriterion(const AnalysisModel& model, int k) {
 // layers and marks the layers below one (NoEquivDepth).
 void noteLayerSwept(AnalysisModel& model, int k) {
   LayeredSoilState& state = model.layering;
-  const CriterionInfo& info = criterionInfo(criterionOf(model.soil.layers[k]));
+  const CriterionInfo& info = criterionInfo(model.soil.layers[k].criterion);
   if (info.rockLike) ++state.RockLayersAbove;
   if (info.code != Criterion::kUserPy && state.RockLayersAbove > 0) state.NoEquivDepth[k] = true;
 }
@@ -223,7 +226,7 @@ void sweepLayerNodes(RunContext& ctx, const CriterionInfo& info, int k, int firs
   LayerSweep sweep(model, k, LayerSweep::Mode::kAnalysis, memory);
   LayerIntegral integral(model, k);
   for (int i = first; i <= last; ++i) {
-    const PyPoint point = nodePoint(model, k, i, first, last);
+    const PyPoint point = nodePoint(model, k, i, first, last, memory);
     const PyCurve curve = info.curveAt(ctx, point, sweep);
     integral.start(point);
     curve.addToLayerIntegral(integral, point);
@@ -242,30 +245,6 @@ LayerIntegral::LayerIntegral(AnalysisModel& model, int layer)
       groundSurface_(model.soil.layers[1].top),
       firstLayerThickness_(model.soil.layers[1].bottom - model.soil.layers[1].top) {}
 
-void LayerIntegral::start(const PyPoint& point) {
-  if (point.firstInLayer()) F_ = 0.0;
-}
-
-void LayerIntegral::trapezoid(const PyPoint& point, double value, int integrand, bool counted) {
-  double& previous = previous_[static_cast<std::size_t>(integrand)];
-  if (counted && !point.firstInLayer()) F_ += (previous + value) * h_ / 2.0;
-  previous = value;
-}
-
-void LayerIntegral::toLayerBottom(const PyPoint& point, double value) {
-  if (point.lastInLayer()) F_ += (layerBottom_ - point.x) * value;
-}
-
-void LayerIntegral::lastIncrement(const PyPoint& point, double value) {
-  if (point.lastInLayer()) F_ += value * h_;
-}
-
-void LayerIntegral::groundAboveHead(const PyPoint& point, double surface, double value,
-                                    double tolerance) {
-  if (point.layer == 1 && groundSurface_ < -tolerance) {
-    F_ = (surface + value) * 0.5 * firstLayerThickness_;
-  }
-}
 
 void LayerIntegral::increment(double value) {
   F_ += h_ * value;
@@ -283,7 +262,7 @@ LayerSweep::LayerSweep(AnalysisModel& model, int layer, Mode mode, SweepMemory* 
       layer_(layer),
       layerTop_(model.soil.layers[static_cast<std::size_t>(layer)].top) {
   if (layer <= 1) return;
-  const std::array<SoilLayer, kMaxLayers + 1>& layers = model.soil.layers;
+  const auto& layers = std::as_const(model.soil.layers);
   const bool layerAboveHead =
       layers[1].bottom < -kLayerAboveHead || layers[2].bottom < -kLayerAboveHead;
   if (mode == Mode::kAnalysis) {
@@ -304,11 +283,6 @@ void LayerSweep::storeEquivalentDepth(const EquivalentDepthInput& soil) {
   const double S = resistanceAbove(state.F, state.liquefiedF, layer_);
   Heq_ = equivalentDepth(soil, S);
   model_.layerCorrection[static_cast<std::size_t>(layer_)] = Heq_;
-}
-
-double LayerSweep::depthInLayer(const PyPoint& point) const {
-  if (!fromEquivalentDepth_) return point.z0;
-  return (point.depth - layerTop_) + Heq_;
 }
 
 double LayerSweep::averageFromLayerTop(const PyPoint& point, double value) {
@@ -361,7 +335,7 @@ double cyclesOfLoading(const AnalysisModel& model) {
   bool weakRock = false;
   for (int k = 1; k <= model.soil.numberOfLayers; ++k) {
     if (model.pileModel.i_TopNodeInLayer[static_cast<std::size_t>(k)] == 0) continue;
-    const Criterion criterion = criterionOf(model.soil.layers[static_cast<std::size_t>(k)]);
+    const Criterion criterion = model.soil.layers[static_cast<std::size_t>(k)].criterion;
     stiffClay = stiffClay || criterion == Criterion::kStiffClayNoFreeWater;
     weakRock = weakRock || criterion == Criterion::kWeakRock;
   }
@@ -372,8 +346,8 @@ double cyclesOfLoading(const AnalysisModel& model) {
 
 // ---- the sweep ---------------------------------------------------------------------------
 
-bool criterionAvailable(int code) {
-  const CriterionInfo& info = criterionInfo(code);
+bool criterionAvailable(Criterion criterion) {
+  const CriterionInfo& info = criterionInfo(criterion);
   // Frozen soil has no curve: its nodes keep the modulus they had.
   return info.curveAt != nullptr || info.code == Criterion::kFrozenSoil;
 }

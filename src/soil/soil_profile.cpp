@@ -36,8 +36,7 @@ double pointValue(const Soil& soil, LayerValue SoilLayer::*slot, int j) {
 // k_rm in this slot, so the epsilon-50 queries see it there.
 double strainSlot(const Soil& soil, int j) {
   const SoilLayer& layer = soil.layers[(j + 1) / 2];
-  const LayerValue& value =
-      criterionOf(layer) == Criterion::kWeakRock ? layer.krm : layer.epsilon50;
+  const LayerValue& value = layer.criterion == Criterion::kWeakRock ? layer.krm : layer.epsilon50;
   return value[j % 2 == 1 ? 0 : 1];
 }
 
@@ -163,7 +162,7 @@ std::string listed(bool value) {
 // Class of layer k's soil at an interface; c is the layer's strength at the
 // interface point (it decides for cemented silt).
 SoilClass soilClassAt(const Soil& soil, int k, double c) {
-  const SoilClass soilClass = criterionInfo(criterionOf(soil.layers[k])).soilClass;
+  const SoilClass soilClass = criterionInfo(soil.layers[k].criterion).soilClass;
   if (soilClass == SoilClass::kCohesiveIfStrength) {
     return c > 0.0 ? SoilClass::kCohesive : SoilClass::kCohesionless;
   }
@@ -204,7 +203,7 @@ bool interfaceStrength(SoilClass above, SoilClass below, double ca, double cb, d
                                         int j, bool atTip) {
   const Soil& soil = ctx.model.soil;
   const auto keyIndex = [&](int k) {
-    return (k >= 1 && k <= kMaxLayers) ? soil.layers[k].criterion : 0;
+    return (k >= 1 && k <= kMaxLayers) ? criterionCode(soil.layers[k].criterion) : 0;
   };
   engine::Channel& out = ctx.report;
   out.emptyLines(2);

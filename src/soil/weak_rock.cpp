@@ -108,7 +108,7 @@ void checkWeakRockStrength(AnalysisModel& model, double qu) {
 double depthIntoRock(const Soil& soil, int k, double x) {
   double xr = 1e-8 + x - soil.layers[k].top;
   for (int j = k - 1; j >= 1; --j) {
-    const Criterion above = criterionOf(soil.layers[j]);
+    const Criterion above = soil.layers[j].criterion;
     if (above != Criterion::kWeakRock && above != Criterion::kVuggyLimestone) break;
     xr += soil.layers[j].bottom - soil.layers[j].top;
   }

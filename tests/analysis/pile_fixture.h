@@ -51,7 +51,7 @@ inline std::unique_ptr<engine::RunContext> makeElasticPile(const ElasticPile& pi
     station.area = pile.area;
   }
   model.soil.numberOfLayers = 1;
-  model.soil.layers[1].criterion = 13;  // elastic subgrade
+  model.soil.layers[1].criterion = Criterion::kElasticSubgrade;  // elastic subgrade
   model.soil.layers[1].top = 0.0;
   model.soil.layers[1].bottom = pile.length;
   setupPileModel(*ctx);

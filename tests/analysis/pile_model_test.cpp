@@ -65,7 +65,7 @@ std::unique_ptr<engine::RunContext> makeModel(double length, int increments,
   }
   model.soil.numberOfLayers = static_cast<int>(layers.size());
   for (std::size_t j = 0; j < layers.size(); ++j) {
-    model.soil.layers[j + 1].criterion = 13;
+    model.soil.layers[j + 1].criterion = Criterion::kElasticSubgrade;
     model.soil.layers[j + 1].top = layers[j].top;
     model.soil.layers[j + 1].bottom = layers[j].bottom;
   }

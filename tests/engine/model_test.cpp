@@ -18,19 +18,19 @@ void fillInput(AnalysisModel& model, int units) {
   model.pile.sections[1].length = 50.0;
   model.pile.sections[1].bottomDepth = 50.0;
   SoilLayer& clay = model.soil.layers[1];
-  clay.criterion = 1;
+  clay.criterion = Criterion::kSoftClay;
   clay.top = 2.0;
   clay.bottom = 20.0;
   clay.unitWeight = {120.0, 120.0};
   clay.cohesion = {1440.0, 2880.0};
   SoilLayer& rock = model.soil.layers[2];
-  rock.criterion = 8;
+  rock.criterion = Criterion::kWeakRock;
   rock.top = 20.0;
   rock.bottom = 60.0;
   rock.cohesion = {1000.0, 1000.0};
   model.soil.numberOfLayers = 3;
   SoilLayer& massive = model.soil.layers[3];
-  massive.criterion = 16;
+  massive.criterion = Criterion::kMassiveRock;
   massive.top = 60.0;
   massive.bottom = 80.0;
   massive.cohesion = {5000.0, 5000.0};
@@ -122,7 +122,7 @@ TEST(InitialState, EveryRunStartsClean) {
   model.run.title[0] = "earlier run";
   initializeModel(model, "2012-06.031");
   EXPECT_EQ(model.soil.numberOfLayers, 0);
-  EXPECT_EQ(model.soil.layers[2].criterion, 0);
+  EXPECT_EQ(model.soil.layers[2].criterion, Criterion::kNone);
   EXPECT_EQ(model.pile.numberOfSections, 0);
   EXPECT_EQ(model.pile.length, 0.0);
   EXPECT_EQ(model.loads.numberOfLoadCases, 0);
@@ -136,9 +136,9 @@ TEST(InitialState, EveryRunStartsClean) {
   EXPECT_FALSE(model.state.unitsConverted);
   EXPECT_EQ(model.soilConstantHalf, 0.5);
   EXPECT_EQ(model.layerCorrection[40], -10000.0);
-  EXPECT_EQ(kCriterionKeys[1], "SoftClay  ");
-  EXPECT_EQ(kCriterionKeys[16], "MassRock  ");
-  EXPECT_EQ(kCriterionKeys[18].size(), 10u);
+  EXPECT_EQ(criterionRow(Criterion::kSoftClay).key, "SoftClay  ");
+  EXPECT_EQ(criterionRow(Criterion::kMassiveRock).key, "MassRock  ");
+  EXPECT_EQ(criterionRow(Criterion::kUndefined18).key.size(), 10u);
 }
 
 }  // namespace

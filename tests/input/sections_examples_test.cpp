@@ -49,7 +49,7 @@ const std::vector<ExampleCase> kExamples = {
        EXPECT_EQ(m.pile.sections[2].rebar.numberOfBars, 12);
        EXPECT_DOUBLE_EQ(m.pile.length, 50.0);
        ASSERT_EQ(m.soil.numberOfLayers, 2);
-       EXPECT_EQ(m.soil.layers[2].criterion, 6);
+       EXPECT_EQ(m.soil.layers[2].criterion, Criterion::kSandApi);
        EXPECT_EQ(m.loads.numberOfLoadCases, 3);
        EXPECT_EQ(m.loads.headLoads[3].loadType, HeadLoadType::kShearRotationalStiffness);
        EXPECT_EQ(m.tables.pyOutput.count, 2);

@@ -19,7 +19,7 @@ using namespace quarn::input::testing;
 // One layer of each key with the values 1..n on the top line and 11..10+n
 // on the bottom line; `check` finds them in the fields of the layer.
 struct LayoutCase {
-  int code;
+  Criterion criterion;
   int values;  // per property line
   std::function<void(const SoilLayer&)> check;
 };
@@ -31,54 +31,69 @@ std::string valuesLine(int first, int count) {
 }
 
 const std::vector<LayoutCase> kLayouts = {
-    {1, 3, [](const SoilLayer& l) {  // SoftClay
+    {Criterion::kSoftClay, 3,
+     [](const SoilLayer& l) {  // SoftClay
        EXPECT_DOUBLE_EQ(l.unitWeight[0], 1.0);
        EXPECT_DOUBLE_EQ(l.cohesion[0], 2.0);
        EXPECT_DOUBLE_EQ(l.epsilon50[1], 13.0);
      }},
-    {2, 4, [](const SoilLayer& l) {  // StfClyBW
+    {Criterion::kStiffClayFreeWater, 4,
+     [](const SoilLayer& l) {  // StfClyBW
        EXPECT_DOUBLE_EQ(l.epsilon50[0], 3.0);
        EXPECT_DOUBLE_EQ(l.subgradeK[1], 14.0);
      }},
-    {3, 3, [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.epsilon50[1], 13.0); }},  // StfClyAW
-    {4, 4, [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.subgradeK[0], 4.0); }},   // StfClyAK
-    {5, 3, [](const SoilLayer& l) {  // Sand
+    {Criterion::kStiffClayNoFreeWater, 3,
+     [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.epsilon50[1], 13.0); }},  // StfClyAW
+    {Criterion::kStiffClayNoFreeWaterK, 4,
+     [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.subgradeK[0], 4.0); }},  // StfClyAK
+    {Criterion::kSandReese, 3,
+     [](const SoilLayer& l) {  // Sand
        EXPECT_DOUBLE_EQ(l.frictionAngle[0], 2.0);
        EXPECT_DOUBLE_EQ(l.subgradeK[1], 13.0);
      }},
-    {6, 3, [](const SoilLayer& l) {  // API Sand
+    {Criterion::kSandApi, 3,
+     [](const SoilLayer& l) {  // API Sand
        EXPECT_DOUBLE_EQ(l.frictionAngle[1], 12.0);
        EXPECT_DOUBLE_EQ(l.subgradeK[0], 3.0);
      }},
-    {7, 1, [](const SoilLayer& l) {  // Liq Sand
+    {Criterion::kLiquefiedSand, 1,
+     [](const SoilLayer& l) {  // Liq Sand
        EXPECT_DOUBLE_EQ(l.unitWeight[0], 1.0);
        EXPECT_DOUBLE_EQ(l.unitWeight[1], 11.0);
      }},
-    {8, 5, [](const SoilLayer& l) {  // WeakRock
+    {Criterion::kWeakRock, 5,
+     [](const SoilLayer& l) {  // WeakRock
        EXPECT_DOUBLE_EQ(l.cohesion[0], 2.0);
        EXPECT_DOUBLE_EQ(l.rockModulus[0], 3.0);
        EXPECT_DOUBLE_EQ(l.rqd[1], 14.0);
        EXPECT_DOUBLE_EQ(l.krm[1], 15.0);
        EXPECT_DOUBLE_EQ(l.epsilon50[1], 15.0);  // k_rm also in the strain-factor slot
      }},
-    {9, 2, [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.cohesion[1], 12.0); }},  // Vuggy LS
-    {10, 6, [](const SoilLayer& l) {  // Piedmont
+    {Criterion::kVuggyLimestone, 2,
+     [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.cohesion[1], 12.0); }},  // Vuggy LS
+    {Criterion::kPiedmont, 6,
+     [](const SoilLayer& l) {  // Piedmont
        EXPECT_EQ(l.fieldTestCode[0], 2);
        EXPECT_DOUBLE_EQ(l.sptN60[0], 3.0);
        EXPECT_DOUBLE_EQ(l.coneTip[0], 4.0);
        EXPECT_DOUBLE_EQ(l.dilatometerModulus[1], 15.0);
        EXPECT_DOUBLE_EQ(l.pressuremeterModulus[1], 16.0);
      }},
-    {11, 5, [](const SoilLayer& l) {  // Cem Silt
+    {Criterion::kCementedSilt, 5,
+     [](const SoilLayer& l) {  // Cem Silt
        EXPECT_DOUBLE_EQ(l.cohesion[0], 2.0);
        EXPECT_DOUBLE_EQ(l.frictionAngle[0], 3.0);
        EXPECT_DOUBLE_EQ(l.epsilon50[0], 4.0);
        EXPECT_DOUBLE_EQ(l.subgradeK[1], 15.0);
      }},
-    {12, 2, [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.coneTip[1], 12.0); }},    // KS Loess
-    {13, 2, [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.subgradeK[0], 2.0); }},  // Elast SG
-    {15, 4, [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.jFactor[1], 14.0); }},   // SoftClyJ
-    {16, 5, [](const SoilLayer& l) {  // MassRock
+    {Criterion::kLoess, 2,
+     [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.coneTip[1], 12.0); }},  // KS Loess
+    {Criterion::kElasticSubgrade, 2,
+     [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.subgradeK[0], 2.0); }},  // Elast SG
+    {Criterion::kSoftClayJ, 4,
+     [](const SoilLayer& l) { EXPECT_DOUBLE_EQ(l.jFactor[1], 14.0); }},  // SoftClyJ
+    {Criterion::kMassiveRock, 5,
+     [](const SoilLayer& l) {  // MassRock
        EXPECT_DOUBLE_EQ(l.cohesion[0], 2.0);
        EXPECT_EQ(l.rockTypeCode[0], 3);
        EXPECT_DOUBLE_EQ(l.gsi[1], 14.0);
@@ -88,18 +103,18 @@ const std::vector<LayoutCase> kLayouts = {
 
 TEST(SoilLayersReader, EachCriterionReadsItsPropertyLines) {
   for (const LayoutCase& c : kLayouts) {
-    SCOPED_TRACE(kCriterionKeys[static_cast<std::size_t>(c.code)]);
-    const std::vector<std::string> lines = {"1", std::to_string(c.code) + " 0.0 10.0",
-                                            valuesLine(1, c.values), valuesLine(11, c.values),
-                                            "next line"};
+    SCOPED_TRACE(criterionRow(c.criterion).key);
+    const std::vector<std::string> lines = {
+        "1", std::to_string(criterionCode(c.criterion)) + " 0.0 10.0", valuesLine(1, c.values),
+        valuesLine(11, c.values), "next line"};
     const ReaderResult r = runReader(readSoilLayers, lines);
     ASSERT_FALSE(r.stopped) << r.report();
     EXPECT_EQ(r.linesRead, 4);
     ASSERT_EQ(r.model().soil.numberOfLayers, 1);
     const SoilLayer& layer = r.model().soil.layers[1];
-    EXPECT_EQ(layer.criterion, c.code);
+    EXPECT_EQ(layer.criterion, c.criterion);
     EXPECT_DOUBLE_EQ(layer.bottom, 10.0);
-    EXPECT_EQ(propertyValuesPerLine(kCriterionKeys[static_cast<std::size_t>(c.code)]), c.values);
+    EXPECT_EQ(criterionRow(c.criterion).lineValues().size(), static_cast<std::size_t>(c.values));
     c.check(layer);
   }
 }
@@ -129,10 +144,11 @@ TEST(SoilLayersReader, UndefinedCodeIsDropped) {
     EXPECT_EQ(r.linesRead, 8);
     const Soil& soil = r.model().soil;
     ASSERT_EQ(soil.numberOfLayers, 2);
-    EXPECT_EQ(soil.layers[2].criterion, 13);  // the third layer of the input
+    EXPECT_EQ(soil.layers[2].criterion,
+              Criterion::kElasticSubgrade);  // the third layer of the input
     EXPECT_DOUBLE_EQ(soil.layers[2].top, 20.0);
     EXPECT_DOUBLE_EQ(soil.layers[2].subgradeK[1], 9500.0);
-    EXPECT_EQ(soil.layers[3].criterion, 0);
+    EXPECT_EQ(soil.layers[3].criterion, Criterion::kNone);
   }
 }
 
@@ -142,8 +158,8 @@ TEST(SoilLayersReader, FrozenSoilReadsNoPropertyLines) {
   ASSERT_FALSE(r.stopped) << r.report();
   EXPECT_EQ(r.linesRead, 5);
   ASSERT_EQ(r.model().soil.numberOfLayers, 2);
-  EXPECT_EQ(r.model().soil.layers[1].criterion, 17);
-  EXPECT_EQ(r.model().soil.layers[2].criterion, 7);
+  EXPECT_EQ(r.model().soil.layers[1].criterion, Criterion::kFrozenSoil);
+  EXPECT_EQ(r.model().soil.layers[2].criterion, Criterion::kLiquefiedSand);
   EXPECT_DOUBLE_EQ(r.model().soil.layers[2].unitWeight[1], 112.0);
 }
 

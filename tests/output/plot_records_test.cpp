@@ -91,35 +91,51 @@ TEST(PlotRecords, FieldsAndCommentsSitInTheirColumns) {
        "Line 6 : number of output p-y curves"},
       {"Line 6", [](auto& ch) { writePlotLine6(ch, 0); }, "    0", 81,
        "Line 6 : number of output p-y curves"},
-      {"Line 7", [](auto& ch) { writePlotLine7(ch, 120.0, 17, 1, us, 1); }, "  1.2000000E+02   17",
-       81, "Line 7:  p-y curve depth in soft clay, no. p-y points on curve no. 1"},
-      {"Line 7", [](auto& ch) { writePlotLine7(ch, 3.0, 17, 15, si, 2); }, "  3.0000000E+00   17",
-       81, "Line 7:  p-y curve depth in soft clay with J, no. points on p-y curve no. 2"},
-      {"Line 7", [](auto& ch) { writePlotLine7(ch, 3.0, 17, 11, si, 10); }, "  3.0000000E+00   17",
-       81, "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. 10"},
-      {"Line 7", [](auto& ch) { writePlotLine7(ch, 36.0, 17, 11, us, 3); }, "  3.6000000E+01   17",
-       81, "Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. 3"},
-      {"Line 7", [](auto& ch) { writePlotLine7(ch, 36.0, 17, 4, us, 3); }, "  3.6000000E+01   17",
-       81,
+      {"Line 7", [](auto& ch) { writePlotLine7(ch, 120.0, 17, Criterion::kSoftClay, us, 1); },
+       "  1.2000000E+02   17", 81,
+       "Line 7:  p-y curve depth in soft clay, no. p-y points on curve no. 1"},
+      {"Line 7", [](auto& ch) { writePlotLine7(ch, 3.0, 17, Criterion::kSoftClayJ, si, 2); },
+       "  3.0000000E+00   17", 81,
+       "Line 7:  p-y curve depth in soft clay with J, no. points on p-y curve no. 2"},
+      {"Line 7", [](auto& ch) { writePlotLine7(ch, 3.0, 17, Criterion::kCementedSilt, si, 10); },
+       "  3.0000000E+00   17", 81,
+       "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. 10"},
+      {"Line 7", [](auto& ch) { writePlotLine7(ch, 36.0, 17, Criterion::kCementedSilt, us, 3); },
+       "  3.6000000E+01   17", 81,
+       "Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. 3"},
+      {"Line 7",
+       [](auto& ch) { writePlotLine7(ch, 36.0, 17, Criterion::kStiffClayNoFreeWaterK, us, 3); },
+       "  3.6000000E+01   17", 81,
        "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on curve "
        "no. 3"},
       {"Line 7, rejected depth", [](auto& ch) { writePlotLine7RejectedDepth(ch, -1.5); },
        " -1.5000000E+00    0", 81, "Line 7:  p-y curve depth, no. p-y points"},
-      {"Line 8", [](auto& ch) { writePlotLine8(ch, 0.1, 250.0, 5, 1, us, false); },
+      {"Line 8",
+       [](auto& ch) { writePlotLine8(ch, 0.1, 250.0, 5, Criterion::kSoftClay, us, false); },
        "  1.0000000E-01  2.5000000E+02", 81, "Line 8(5): y, p, for soft clay"},
-      {"Line 8", [](auto& ch) { writePlotLine8(ch, 0.1, 250.0, 17, 2, us, true); },
+      {"Line 8",
+       [](auto& ch) {
+         writePlotLine8(ch, 0.1, 250.0, 17, Criterion::kStiffClayFreeWater, us, true);
+       },
        "  1.0000000E-01  2.5000000E+02", 81,
        "Line 8(17): y, p, for cyclic stiff clay with free water"},
-      {"Line 8", [](auto& ch) { writePlotLine8(ch, 0.1, 250.0, 1, 2, si, false); },
+      {"Line 8",
+       [](auto& ch) {
+         writePlotLine8(ch, 0.1, 250.0, 1, Criterion::kStiffClayFreeWater, si, false);
+       },
        "  1.0000000E-01  2.5000000E+02", 81,
        "Line 8(1): y, p, for static stiff clay with free water"},
-      {"Line 8", [](auto& ch) { writePlotLine8(ch, 0.0, 0.0, 17, 16, us, false); },
+      {"Line 8",
+       [](auto& ch) { writePlotLine8(ch, 0.0, 0.0, 17, Criterion::kMassiveRock, us, false); },
        "  0.0000000E+00  0.0000000E+00", 81, "Line 8(17): y (in), p (lb/in), for Massive Rock"},
-      {"Line 8", [](auto& ch) { writePlotLine8(ch, 0.0, 0.0, 17, 16, general, true); },
+      {"Line 8",
+       [](auto& ch) { writePlotLine8(ch, 0.0, 0.0, 17, Criterion::kMassiveRock, general, true); },
        "  0.0000000E+00  0.0000000E+00", 81, "Line 8(17): y (m), p (kN/m), for Massive Rock"},
-      {"Line 8", [](auto& ch) { writePlotLine8(ch, 0.1, -250.0, 5, 7, si, false); },
+      {"Line 8",
+       [](auto& ch) { writePlotLine8(ch, 0.1, -250.0, 5, Criterion::kLiquefiedSand, si, false); },
        "  1.0000000E-01 -2.5000000E+02", 51, "Line 8( 5): y, p, for liquefied sand"},
-      {"Line 8", [](auto& ch) { writePlotLine8(ch, 0.1, 250.0, 12, 14, us, false); },
+      {"Line 8",
+       [](auto& ch) { writePlotLine8(ch, 0.1, 250.0, 12, Criterion::kUserPy, us, false); },
        "  1.0000000E-01  2.5000000E+02", 51, "Line 8(12): y, p, for user-input p-y curve"},
       {"Line 9", [](auto& ch) { writePlotLine9(ch, 2, 101, 1); }, "    2  101    1", 81,
        "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI"},
@@ -170,64 +186,79 @@ TEST(PlotRecords, FieldsAndCommentsSitInTheirColumns) {
 TEST(PlotRecords, CriteriaWithoutCurvesHaveNoCurveRecords) {
   engine::Channel plot;
   plot.captureInMemory();
-  for (int code : {0, 17, 18, 21}) {
-    EXPECT_THROW(writePlotLine7(plot, 1.0, 17, code, kUnitsSi, 1), engine::InvariantBroken);
-    EXPECT_THROW(writePlotLine8(plot, 1.0, 1.0, 1, code, kUnitsSi, false), engine::InvariantBroken);
+  for (Criterion criterion : {Criterion::kNone, Criterion::kFrozenSoil, Criterion::kUndefined18,
+                              static_cast<Criterion>(21)}) {
+    EXPECT_THROW(writePlotLine7(plot, 1.0, 17, criterion, kUnitsSi, 1), engine::InvariantBroken);
+    EXPECT_THROW(writePlotLine8(plot, 1.0, 1.0, 1, criterion, kUnitsSi, false),
+                 engine::InvariantBroken);
   }
   EXPECT_EQ(plot.text(), "");
 }
 
 TEST(PlotRecords, EveryCriterionWithCurvesNamesItselfInBothRecords) {
   struct Case {
-    int code;
+    Criterion criterion;
     const char* line7Us;
     const char* line8Static;
   };
   const Case cases[] = {
-      {1, "Line 7:  p-y curve depth in soft clay, no. p-y points on curve no. ",
+      {Criterion::kSoftClay, "Line 7:  p-y curve depth in soft clay, no. p-y points on curve no. ",
        "): y, p, for soft clay"},
-      {2, "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ",
+      {Criterion::kStiffClayFreeWater,
+       "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ",
        "): y, p, for static stiff clay with free water"},
-      {3, "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. ",
+      {Criterion::kStiffClayNoFreeWater,
+       "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. ",
        "): y, p, for stiff clay w/o water"},
-      {4,
+      {Criterion::kStiffClayNoFreeWaterK,
        "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on curve "
        "no. ",
        "): y, p, for stiff clay with k"},
-      {5, "Line 7:  p-y curve depth in sand, no. p-y points on curve no. ", "): y, p, for sand"},
-      {6, "Line 7:  p-y curve depth in API sand, no. p-y points on curve no. ",
+      {Criterion::kSandReese, "Line 7:  p-y curve depth in sand, no. p-y points on curve no. ",
+       "): y, p, for sand"},
+      {Criterion::kSandApi, "Line 7:  p-y curve depth in API sand, no. p-y points on curve no. ",
        "): y, p, for API sand"},
-      {7, "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
+      {Criterion::kLiquefiedSand,
+       "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
        "): y, p, for liquefied sand"},
-      {8, "Line 7:  p-y curve depth in weak rock, no. p-y points on curve no. ",
+      {Criterion::kWeakRock, "Line 7:  p-y curve depth in weak rock, no. p-y points on curve no. ",
        "): y, p, for weak rock"},
-      {9, "Line 7:  p-y curve depth in vuggy limestone, no. p-y points on curve no. ",
+      {Criterion::kVuggyLimestone,
+       "Line 7:  p-y curve depth in vuggy limestone, no. p-y points on curve no. ",
        "): y, p, for vuggy limestone rock"},
-      {10, "Line 7:  p-y curve depth in Piedmont residual soil, no. p-y points on curve no. ",
+      {Criterion::kPiedmont,
+       "Line 7:  p-y curve depth in Piedmont residual soil, no. p-y points on curve no. ",
        "): y, p, for Piedmont residual soil"},
-      {11, "Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. ",
+      {Criterion::kCementedSilt,
+       "Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. ",
        "): y, p, for cemented c-phi"},
-      {12, "Line 7:  p-y curve depth in Loess, no. p-y points on curve no. ", "): y, p, for Loess"},
-      {13, "Line 7:  p-y curve depth in elastic subgrade soil, no. p-y points on curve no. ",
+      {Criterion::kLoess, "Line 7:  p-y curve depth in Loess, no. p-y points on curve no. ",
+       "): y, p, for Loess"},
+      {Criterion::kElasticSubgrade,
+       "Line 7:  p-y curve depth in elastic subgrade soil, no. p-y points on curve no. ",
        "): y, p, for elastic subgrade"},
-      {14, "Line 7:  p-y curve depth in user-input p-y curve, no. p-y points on curve no. ",
+      {Criterion::kUserPy,
+       "Line 7:  p-y curve depth in user-input p-y curve, no. p-y points on curve no. ",
        "): y, p, for user-input p-y curve"},
-      {15, "Line 7:  p-y curve depth in soft clay with J, no. points on p-y curve no. ",
+      {Criterion::kSoftClayJ,
+       "Line 7:  p-y curve depth in soft clay with J, no. points on p-y curve no. ",
        "): y, p, for API soft clay"},
-      {16, "Line 7:  p-y curve depth in massive rock, no. p-y points on curve no. ",
+      {Criterion::kMassiveRock,
+       "Line 7:  p-y curve depth in massive rock, no. p-y points on curve no. ",
        "): y (in), p (lb/in), for Massive Rock"},
   };
   for (const Case& c : cases) {
     engine::Channel plot;
     plot.captureInMemory();
-    writePlotLine7(plot, 1.0, 17, c.code, kUnitsUsCustomary, 4);
-    writePlotLine8(plot, 1.0, 1.0, 9, c.code, kUnitsUsCustomary, false);
-    const bool shortLine8 = c.code == 7 || c.code == 14;
+    writePlotLine7(plot, 1.0, 17, c.criterion, kUnitsUsCustomary, 4);
+    writePlotLine8(plot, 1.0, 1.0, 9, c.criterion, kUnitsUsCustomary, false);
+    const bool shortLine8 =
+        c.criterion == Criterion::kLiquefiedSand || c.criterion == Criterion::kUserPy;
     const std::string expected = "  1.0000000E+00   17" + std::string(60, ' ') + c.line7Us + "4\n" +
                                  "  1.0000000E+00  1.0000000E+00" +
                                  std::string(shortLine8 ? 20 : 50, ' ') +
                                  (shortLine8 ? "Line 8( 9" : "Line 8(9") + c.line8Static + "\n";
-    EXPECT_EQ(plot.text(), expected) << "criterion " << c.code;
+    EXPECT_EQ(plot.text(), expected) << "criterion " << criterionCode(c.criterion);
   }
 }
 

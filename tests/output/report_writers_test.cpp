@@ -131,13 +131,16 @@ TEST(ReportTextWriters, WriteTheirFields) {
        "SoftClay  "},
       {openLine([](engine::Channel& ch) { Write_Report_Text10(ch, "Sand"); }), "Sand      "},
       {openLine([](engine::Channel& ch) { Write_Report_Blanks(ch, 3); }), "   "},
-      {openLine([](engine::Channel& ch) { Write_Criterion_Name(ch, 4); }),
+      {openLine([](engine::Channel& ch) {
+         Write_Criterion_Name(ch, Criterion::kStiffClayNoFreeWaterK);
+       }),
        "Stiff Clay w/o Free Water, using k"},
-      {openLine([](engine::Channel& ch) { Write_Criterion_Name(ch, 1); }),
+      {openLine([](engine::Channel& ch) { Write_Criterion_Name(ch, Criterion::kSoftClay); }),
        "Soft Clay                         "},
-      {openLine([](engine::Channel& ch) { Write_Criterion_Name(ch, 17); }),
+      {openLine([](engine::Channel& ch) { Write_Criterion_Name(ch, Criterion::kFrozenSoil); }),
        "Frozen Soil                       "},
-      {openLine([](engine::Channel& ch) { Write_Criterion_Name(ch, 18); }), std::string(34, ' ')},
+      {openLine([](engine::Channel& ch) { Write_Criterion_Name(ch, Criterion::kUndefined18); }),
+       std::string(34, ' ')},
   };
   for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
 }
@@ -156,13 +159,14 @@ TEST(ReportTextWriters, Text8AndEndLineCloseTheLine) {
 }
 
 TEST(ReportTextWriters, CriterionNamesFitTheirField) {
-  ASSERT_EQ(CriterionName.size(), 18u);
-  for (std::size_t code = 1; code < CriterionName.size(); ++code) {
-    EXPECT_FALSE(CriterionName[code].empty());
-    EXPECT_LE(CriterionName[code].size(), static_cast<std::size_t>(kCriterionNameWidth));
+  // Criteria 1 to 17 have a display name; codes 18 to 20 name no criterion.
+  for (int code = 1; code <= kCriterionCodes; ++code) {
+    const std::string_view name = criterionRow(static_cast<Criterion>(code)).name;
+    EXPECT_EQ(name.empty(), code > 17) << code;
+    EXPECT_LE(name.size(), static_cast<std::size_t>(kCriterionNameWidth));
   }
-  EXPECT_EQ(CriterionName[5], "Sand (Reese, et al.)");
-  EXPECT_EQ(CriterionName[15], "Soft Clay with User-defined J");
+  EXPECT_EQ(criterionRow(Criterion::kSandReese).name, "Sand (Reese, et al.)");
+  EXPECT_EQ(criterionRow(Criterion::kSoftClayJ).name, "Soft Clay with User-defined J");
 }
 
 TEST(LabelledValues, PutTheEqualsSignAtColumn56) {

@@ -286,8 +286,8 @@ TEST(HeadStiffness, RunThatDoesNotConvergeAbandonsTheTerms) {
   run.kMatrix = true;
   run.maxDeflection = 1.0;
   // The soft clay of the bundled example.
-  run.layers = {{1, 0.0, 20.0, "50.0 400.0 0.02", "50.0 600.0 0.02"},
-                {1, 20.0, 70.0, "55.0 800.0 0.01", "55.0 1200.0 0.01"}};
+  run.layers = {{Criterion::kSoftClay, 0.0, 20.0, "50.0 400.0 0.02", "50.0 600.0 0.02"},
+                {Criterion::kSoftClay, 20.0, 70.0, "55.0 800.0 0.01", "55.0 1200.0 0.01"}};
   run.loads = {{1, 60000.0, -1.0e7, 0.0}};
   const auto outcome = runPile(run);
   ASSERT_EQ(outcome.code, 0) << outcome.report;

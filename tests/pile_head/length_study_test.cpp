@@ -232,7 +232,8 @@ TEST(LengthStudy, BearingFailureOfTheShortestTrialEndsTheStudyQuietly) {
   // 1E6 in-lbs. Piles down to 6 ft carry it; at 3 ft the soil fails and the
   // head system loses its pivot, which stops a load case with runtime error
   // 11 but only ends the study.
-  const Layer clay{2, 0.0, 100.0, "115 1000 0.007 500", "115 1200 0.007 500"};
+  const Layer clay{Criterion::kStiffClayFreeWater, 0.0, 100.0, "115 1000 0.007 500",
+                   "115 1200 0.007 500"};
   PileRun run;
   run.layers = {clay};
   run.loads = {{4, 0.5, 1.0e6, 0.0, true}, {1, 20000.0, 0.0, 0.0, false}};

@@ -45,10 +45,10 @@ inline PipeSection siPipe() {
   return pipe;
 }
 
-// A soil layer: its criterion code, top and bottom, and the values of its
-// top and bottom lines as the input writes them.
+// A soil layer: its criterion, top and bottom, and the values of its top and
+// bottom lines as the input writes them.
 struct Layer {
-  int code = 1;
+  Criterion criterion = Criterion::kSoftClay;
   double top = 0.0;
   double bottom = 70.0;
   std::string topValues;
@@ -58,13 +58,13 @@ struct Layer {
 // Soft clay: unit weight (pcf), cohesion (psf), epsilon-50.
 inline Layer softClay(double top, double bottom, double c) {
   const std::string values = "50.0 " + std::to_string(c) + " 0.01";
-  return {1, top, bottom, values, values};
+  return {Criterion::kSoftClay, top, bottom, values, values};
 }
 
 // Elastic subgrade ("Elast SG"): unit weight and modulus k, constant.
 inline Layer elasticSubgrade(double top, double bottom, double k, double gamma = 60.0) {
   const std::string values = std::to_string(gamma) + " " + std::to_string(k);
-  return {13, top, bottom, values, values};
+  return {Criterion::kElasticSubgrade, top, bottom, values, values};
 }
 
 struct HeadLoad {
@@ -123,7 +123,8 @@ inline std::string inputText(const PileRun& run) {
      << number(p.I) << "\n";
   in << "SOIL LAYERS\n" << run.layers.size() << "\n";
   for (const Layer& layer : run.layers) {
-    in << layer.code << " " << number(layer.top) << " " << number(layer.bottom) << "\n"
+    in << criterionCode(layer.criterion) << " " << number(layer.top) << " " << number(layer.bottom)
+       << "\n"
        << layer.topValues << "\n"
        << layer.bottomValues << "\n";
   }

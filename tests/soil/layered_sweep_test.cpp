@@ -35,22 +35,10 @@ using testing::placeVerticalNodes;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kSoftClay = 1;
-constexpr int kFreeWater = 2;
-constexpr int kNoFreeWater = 3;
-constexpr int kNoFreeWaterK = 4;
-constexpr int kReese = 5;
-constexpr int kApi = 6;
-constexpr int kLiquefied = 7;
-constexpr int kWeakRock = 8;
-constexpr int kCementedSilt = 11;
-constexpr int kSoftClayJ = 15;
-constexpr int kFrozen = 17;
-
 // ---- the profile, as the test builds it and works it by hand ----------------------
 
 struct Layer {
-  int criterion = kSoftClay;
+  Criterion criterion = Criterion::kSoftClay;
   double top = 0.0;
   double bottom = 0.0;
   double cTop = 0.0;  // strength, linear in the layer
@@ -129,22 +117,22 @@ double upperResistance(const Profile& p, double x) {
   const double c = strengthAt(l, x);
   const double g = p.upper.gamma;
   switch (l.criterion) {
-    case kSoftClay:
+    case Criterion::kSoftClay:
       return testing::matlockUltimate({c, g, l.e50, 0.5, p.D, x, false});
-    case kNoFreeWater:
+    case Criterion::kStiffClayNoFreeWater:
       return testing::welchReeseUltimate({c, g, l.e50, p.D, x});
-    case kReese:
+    case Criterion::kSandReese:
       return testing::reeseCurve({l.phi, g, p.D, x, l.k}, false).pu;
-    case kApi:
+    case Criterion::kSandApi:
       // The curve at 3 D / 80.
       return x < 1e-10 ? 0.0 : testing::apiP({l.phi, g, p.D, x, l.k}, false, 3.0 * p.D / 80.0);
-    case kCementedSilt:
+    case Criterion::kCementedSilt:
       return testing::cementedSiltReference({c, l.phi, g, p.D, x, l.k, false}).pu;
-    case kLiquefied:
+    case Criterion::kLiquefiedSand:
       // Pd x min(pr, 15 kN/m), pr at 150 mm; depth and diameter in metres.
       return testing::rollinsCurve(x, p.D).p(150.0);
     default:
-      ADD_FAILURE() << "no resistance by hand for criterion " << l.criterion;
+      ADD_FAILURE() << "no resistance by hand for criterion " << criterionCode(l.criterion);
       return 0.0;
   }
 }
@@ -152,7 +140,7 @@ double upperResistance(const Profile& p, double x) {
 // F of the upper layer: trapezoids between its nodes, then the last node's
 // value over one increment (soft clay) or down to the layer bottom.
 double upperIntegral(const Profile& p) {
-  if (p.upper.criterion == kFrozen) return 0.0;  // no curve, no integral
+  if (p.upper.criterion == Criterion::kFrozenSoil) return 0.0;  // no curve, no integral
   const std::vector<double> x = nodesOf(p, p.upper);
   const double h = increment(p);
   double F = 0.0;
@@ -160,7 +148,7 @@ double upperIntegral(const Profile& p) {
     F += (upperResistance(p, x[i - 1]) + upperResistance(p, x[i])) * h / 2.0;
   }
   const double last = upperResistance(p, x.back());
-  F += last * (p.upper.criterion == kSoftClay ? h : p.upper.bottom - x.back());
+  F += last * (p.upper.criterion == Criterion::kSoftClay ? h : p.upper.bottom - x.back());
   return F;
 }
 
@@ -176,24 +164,24 @@ HandDepth lowerEquivalentDepth(const Profile& p, double S) {
   const double D = p.D;
   const double z0 = x1 - p.upper.top;
   switch (l.criterion) {
-    case kSoftClay:
+    case Criterion::kSoftClay:
       return testing::softClayEquivalentDepth(c, D, g, 0.5, cyclic, S);
-    case kSoftClayJ:
+    case Criterion::kSoftClayJ:
       return testing::softClayEquivalentDepth(c, D, g, l.J, cyclic, S);
-    case kNoFreeWater:
-    case kNoFreeWaterK:
+    case Criterion::kStiffClayNoFreeWater:
+    case Criterion::kStiffClayNoFreeWaterK:
       // The average strength at the layer's first node is the strength there.
       return testing::stiffClayEquivalentDepth(c, c, D, g, S);
-    case kFreeWater:
+    case Criterion::kStiffClayFreeWater:
       return testing::freeWaterEquivalentDepth(c, c, D, g, cyclic, S);
-    case kReese:
+    case Criterion::kSandReese:
       return testing::sandEquivalentDepth(l.phi, 0.4, D, g, z0, cyclic, S);
-    case kApi:
+    case Criterion::kSandApi:
       return testing::sandEquivalentDepth(l.phi, 0.4000000059604645, D, g, z0, cyclic, S);
-    case kCementedSilt:
+    case Criterion::kCementedSilt:
       return testing::sandEquivalentDepth(l.phi, 0.4000000059604645, D, g, z0, cyclic, S, c);
     default:
-      ADD_FAILURE() << "no equivalent depth by hand for criterion " << l.criterion;
+      ADD_FAILURE() << "no equivalent depth by hand for criterion " << criterionCode(l.criterion);
       return {0.0, testing::Branch::kClosedForm};
   }
 }
@@ -212,16 +200,17 @@ double printedValue(const std::string& report, const std::string& label) {
 // ---- the profiles --------------------------------------------------------------------------
 
 Layer softClay(double top, double bottom, double cTop, double cBottom, double gamma) {
-  return {kSoftClay, top, bottom, cTop, cBottom, gamma, 0.01, 0.0, 0.0, 0.0};
+  return {Criterion::kSoftClay, top, bottom, cTop, cBottom, gamma, 0.01, 0.0, 0.0, 0.0};
 }
-Layer stiffClay(int criterion, double top, double bottom, double c, double gamma, double k = 0.0) {
+Layer stiffClay(Criterion criterion, double top, double bottom, double c, double gamma,
+                double k = 0.0) {
   return {criterion, top, bottom, c, c * 1.5, gamma, 0.007, 0.0, k, 0.0};
 }
-Layer sand(int criterion, double top, double bottom) {
+Layer sand(Criterion criterion, double top, double bottom) {
   return {criterion, top, bottom, 0.0, 0.0, 10.0, 0.0, 35.0, 20000.0, 0.0};
 }
 Layer cementedSilt(double top, double bottom, double c) {
-  return {kCementedSilt, top, bottom, c, c * 1.5, 9.0, 0.0, 30.0, 50000.0, 0.0};
+  return {Criterion::kCementedSilt, top, bottom, c, c * 1.5, 9.0, 0.0, 30.0, 50000.0, 0.0};
 }
 
 Profile twoLayers(const Layer& upper, const Layer& lower) {
@@ -241,8 +230,9 @@ Profile exampleProfile() {
   p.length = 720.0;
   p.D = 24.0;
   p.increments = 100;
-  p.upper = {kSoftClay, 0.0, 240.0, 400.0 / 144.0, 600.0 / 144.0, 50.0 / 1728.0, 0.02};
-  p.lower = {kSoftClay, 240.0, 840.0, 800.0 / 144.0, 1200.0 / 144.0, 55.0 / 1728.0, 0.01};
+  p.upper = {Criterion::kSoftClay, 0.0, 240.0, 400.0 / 144.0, 600.0 / 144.0, 50.0 / 1728.0, 0.02};
+  p.lower = {Criterion::kSoftClay, 240.0,         840.0, 800.0 / 144.0,
+             1200.0 / 144.0,       55.0 / 1728.0, 0.01};
   p.printDepth = 300.0;
   return p;
 }
@@ -258,10 +248,10 @@ TEST(LayeredSweep, TheLayerBelowTakesTheEquivalentDepthOfTheResistanceAbove) {
   Layer strongSoftClay = softClay(0.0, 3.1, 60.0, 60.0, 8.0);
   Layer thinSoftClay = softClay(0.0, 1.1, 10.0, 10.0, 8.0);
   Layer softClayJ = softClay(3.1, 12.0, 10.0, 20.0, 8.0);
-  softClayJ.criterion = kSoftClayJ;
+  softClayJ.criterion = Criterion::kSoftClayJ;
   softClayJ.J = 0.25;
-  Layer liquefied = {kLiquefied, 0.0, 3.1, 0.0, 0.0, 8.0};
-  Layer frozen = {kFrozen, 0.0, 3.1, 0.0, 0.0, 8.0};
+  Layer liquefied = {Criterion::kLiquefiedSand, 0.0, 3.1, 0.0, 0.0, 8.0};
+  Layer frozen = {Criterion::kFrozenSoil, 0.0, 3.1, 0.0, 0.0, 8.0};
   const Case cases[] = {
       {"soft clay below soft clay, S below I", exampleProfile(), Branch::kClosedForm},
       {"soft clay below soft clay, S below I (SI)",
@@ -272,25 +262,32 @@ TEST(LayeredSweep, TheLayerBelowTakesTheEquivalentDepthOfTheResistanceAbove) {
       {"soft clay with J below soft clay, S above I", twoLayers(strongSoftClay, softClayJ),
        Branch::kBelowTransition},
       {"stiff clay without free water below sand",
-       twoLayers(sand(kReese, 0.0, 3.1), stiffClay(kNoFreeWater, 3.1, 12.0, 100.0, 9.0)),
+       twoLayers(sand(Criterion::kSandReese, 0.0, 3.1),
+                 stiffClay(Criterion::kStiffClayNoFreeWater, 3.1, 12.0, 100.0, 9.0)),
        Branch::kClosedForm},
       {"stiff clay without free water, with k, below API sand",
-       twoLayers(sand(kApi, 0.0, 3.1), stiffClay(kNoFreeWaterK, 3.1, 12.0, 100.0, 9.0, 1e5)),
+       twoLayers(sand(Criterion::kSandApi, 0.0, 3.1),
+                 stiffClay(Criterion::kStiffClayNoFreeWaterK, 3.1, 12.0, 100.0, 9.0, 1e5)),
        Branch::kClosedForm},
       {"stiff clay with free water below soft clay, in the 50 steps",
-       twoLayers(thinSoftClay, stiffClay(kFreeWater, 1.1, 12.0, 300.0, 9.0, 1e5)), Branch::kSteps},
+       twoLayers(thinSoftClay,
+                 stiffClay(Criterion::kStiffClayFreeWater, 1.1, 12.0, 300.0, 9.0, 1e5)),
+       Branch::kSteps},
       {"stiff clay with free water below soft clay, below the 50 steps",
        twoLayers(softClay(0.0, 3.1, 30.0, 30.0, 8.0),
-                 stiffClay(kFreeWater, 3.1, 12.0, 100.0, 9.0, 1e5)),
+                 stiffClay(Criterion::kStiffClayFreeWater, 3.1, 12.0, 100.0, 9.0, 1e5)),
        Branch::kBelowTransition},
       {"sand below stiff clay, in the 500 steps",
-       twoLayers(stiffClay(kNoFreeWater, 0.0, 3.1, 50.0, 9.0), sand(kReese, 3.1, 12.0)),
+       twoLayers(stiffClay(Criterion::kStiffClayNoFreeWater, 0.0, 3.1, 50.0, 9.0),
+                 sand(Criterion::kSandReese, 3.1, 12.0)),
        Branch::kSteps},
       {"API sand below stiff clay, in the 500 steps",
-       twoLayers(stiffClay(kNoFreeWater, 0.0, 3.1, 50.0, 9.0), sand(kApi, 3.1, 12.0)),
+       twoLayers(stiffClay(Criterion::kStiffClayNoFreeWater, 0.0, 3.1, 50.0, 9.0),
+                 sand(Criterion::kSandApi, 3.1, 12.0)),
        Branch::kSteps},
       {"sand below a very strong clay, below the 500 steps",
-       twoLayers(stiffClay(kNoFreeWater, 0.0, 3.1, 2000.0, 9.0), sand(kReese, 3.1, 12.0)),
+       twoLayers(stiffClay(Criterion::kStiffClayNoFreeWater, 0.0, 3.1, 2000.0, 9.0),
+                 sand(Criterion::kSandReese, 3.1, 12.0)),
        Branch::kBelowTransition},
       {"cemented silt below soft clay",
        twoLayers(softClay(0.0, 3.1, 20.0, 24.0, 8.0), cementedSilt(3.1, 12.0, 20.0)),
@@ -313,7 +310,7 @@ TEST(LayeredSweep, TheLayerBelowTakesTheEquivalentDepthOfTheResistanceAbove) {
 
     // F of the upper layer; a liquefied layer keeps its own, F stays 0.
     const double S = upperIntegral(p);
-    const bool liquefiedAbove = p.upper.criterion == kLiquefied;
+    const bool liquefiedAbove = p.upper.criterion == Criterion::kLiquefiedSand;
     const double F = liquefiedAbove ? model.layering.liquefiedF[1] : model.layering.F[1];
     EXPECT_NEAR(F, S, 1e-5 * S);
     if (liquefiedAbove) {
@@ -322,7 +319,7 @@ TEST(LayeredSweep, TheLayerBelowTakesTheEquivalentDepthOfTheResistanceAbove) {
 
     const HandDepth hand = lowerEquivalentDepth(p, S);
     EXPECT_EQ(static_cast<int>(hand.branch), static_cast<int>(c.branch));
-    if (p.upper.criterion == kFrozen) {
+    if (p.upper.criterion == Criterion::kFrozenSoil) {
       EXPECT_EQ(hand.Heq, 0.0);
     }
     EXPECT_NEAR(model.layerCorrection[2], hand.Heq, 1e-5 * hand.Heq + 1e-12);
@@ -349,11 +346,11 @@ TEST(LayeredSweep, TheLayerBelowTakesTheEquivalentDepthOfTheResistanceAbove) {
 // strength with depth: every node still takes that one Heq).
 TEST(LayeredSweep, EveryNodeLiesOnItsCorrectedCurve) {
   const Profile profiles[] = {
-      twoLayers(softClay(0.0, 3.1, 20.0, 24.0, 8.0), sand(kReese, 3.1, 12.0)),
-      twoLayers(sand(kReese, 0.0, 3.1), softClay(3.1, 12.0, 40.0, 80.0, 9.0)),
+      twoLayers(softClay(0.0, 3.1, 20.0, 24.0, 8.0), sand(Criterion::kSandReese, 3.1, 12.0)),
+      twoLayers(sand(Criterion::kSandReese, 0.0, 3.1), softClay(3.1, 12.0, 40.0, 80.0, 9.0)),
   };
   for (const Profile& p : profiles) {
-    SCOPED_TRACE(p.upper.criterion);
+    SCOPED_TRACE(criterionRow(p.upper.criterion).key);
     auto ctx = build(p);
     const AnalysisModel& model = ctx->model;
     updateSoilModuli(*ctx);
@@ -371,7 +368,7 @@ TEST(LayeredSweep, EveryNodeLiesOnItsCorrectedCurve) {
       const double y = model.pileModel.y(i);
       const double g = averageUnitWeight(p, x);
       double expected = 0.0;
-      if (l.criterion == kSoftClay) {
+      if (l.criterion == Criterion::kSoftClay) {
         expected = testing::matlockP({strengthAt(l, x), g, l.e50, 0.5, p.D, z, false}, y);
       } else if (z > 0.0) {  // sand: no resistance at the ground surface
         expected = testing::reeseCurve({l.phi, g, p.D, z, l.k}, false).p(y);
@@ -385,7 +382,8 @@ TEST(LayeredSweep, EveryNodeLiesOnItsCorrectedCurve) {
 // Below weak rock the layer keeps the depth below the ground surface: no
 // equivalent depth is computed, and the printed sand curve says so.
 TEST(LayeredSweep, BelowRockTheDepthBelowTheGroundHolds) {
-  const Profile p = twoLayers({kWeakRock, 0.0, 3.1, 5000.0, 5000.0, 12.0}, sand(kReese, 3.1, 12.0));
+  const Profile p = twoLayers({Criterion::kWeakRock, 0.0, 3.1, 5000.0, 5000.0, 12.0},
+                              sand(Criterion::kSandReese, 3.1, 12.0));
   auto ctx = build(p);
   AnalysisModel& model = ctx->model;
   SoilLayer& rock = model.soil.layers[1];

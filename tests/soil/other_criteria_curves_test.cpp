@@ -26,11 +26,6 @@ using testing::placeVerticalNodes;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kPiedmont = 10;
-constexpr int kCementedSilt = 11;
-constexpr int kLoess = 12;
-constexpr int kElasticSubgrade = 13;
-constexpr int kUserPy = 14;
 constexpr double kDegree = std::numbers::pi / 180.0;
 
 void setMultipliers(AnalysisModel& model, double length, double pm, double ym) {
@@ -72,7 +67,7 @@ TEST(Piedmont, CurvesOfEachFieldTestAtSeveralDepths) {
     SCOPED_TRACE(c.name);
     auto ctx = makeSoilContext(c.units);
     AnalysisModel& model = ctx->model;
-    SoilLayer& soil = addLayer(model, kPiedmont, 0.0, 10.0);
+    SoilLayer& soil = addLayer(model, Criterion::kPiedmont, 0.0, 10.0);
     soil.fieldTestCode = {c.test, c.test};
     LayerValue* values[] = {&soil.sptN60, &soil.coneTip, &soil.dilatometerModulus,
                             &soil.pressuremeterModulus};
@@ -105,7 +100,7 @@ TEST(Piedmont, SptOfTwentyAndTheMeetingAtYu) {
 
 TEST(Piedmont, NoDeflectionGivesEiTimesTheDiameter) {
   auto ctx = makeSoilContext(kUnitsUsCustomary);
-  SoilLayer& soil = addLayer(ctx->model, kPiedmont, 0.0, 120.0);
+  SoilLayer& soil = addLayer(ctx->model, Criterion::kPiedmont, 0.0, 120.0);
   soil.fieldTestCode = {1, 1};
   setValue(soil.sptN60, 20.0, 20.0);
   setMultipliers(ctx->model, 120.0, 0.5, 2.0);
@@ -122,7 +117,7 @@ TEST(Piedmont, NoDeflectionGivesEiTimesTheDiameter) {
 std::unique_ptr<engine::RunContext> loessProfile(double cycles) {
   auto ctx = makeSoilContext(kUnitsUsCustomary);
   AnalysisModel& model = ctx->model;
-  SoilLayer& soil = addLayer(model, kLoess, 0.0, 600.0);
+  SoilLayer& soil = addLayer(model, Criterion::kLoess, 0.0, 600.0);
   setValue(soil.coneTip, 200.0, 400.0);
   setValue(soil.unitWeight, 0.06, 0.06);
   model.options.numberOfCycles = cycles;
@@ -188,7 +183,7 @@ TEST(Loess, StaticLoadingCountsAsOneCycle) {
 TEST(ElasticSubgrade, TheSameModulusAtEveryDeflection) {
   auto ctx = makeSoilContext(kUnitsUsCustomary);
   AnalysisModel& model = ctx->model;
-  SoilLayer& soil = addLayer(model, kElasticSubgrade, 0.0, 600.0);
+  SoilLayer& soil = addLayer(model, Criterion::kElasticSubgrade, 0.0, 600.0);
   setValue(soil.subgradeK, 50.0, 150.0);
   setMultipliers(model, 600.0, 0.7, 1.4);
   setUniformPile(model, 600.0, 30.0);
@@ -228,7 +223,7 @@ void setCurve(UserPyCurve& curve, double depth, const std::vector<testing::Point
 std::unique_ptr<engine::RunContext> userCurveProfile() {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& soil = addLayer(model, kUserPy, 2.0, 8.0);
+  SoilLayer& soil = addLayer(model, Criterion::kUserPy, 2.0, 8.0);
   setCurve(soil.userCurves[0], 2.0, kTopCurve);
   setCurve(soil.userCurves[1], 8.0, kBottomCurve);
   setMultipliers(model, 8.0, 0.6, 1.5);
@@ -282,7 +277,7 @@ TEST(UserCurves, OneCurveEvaluatedOnItsOwn) {
 std::unique_ptr<engine::RunContext> siltProfile(bool cyclic, double pm, double ym) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& silt = addLayer(model, kCementedSilt, 0.0, 12.0);
+  SoilLayer& silt = addLayer(model, Criterion::kCementedSilt, 0.0, 12.0);
   setValue(silt.cohesion, 12.0, 12.0);
   setValue(silt.frictionAngle, 32.0, 32.0);
   setValue(silt.unitWeight, 9.0, 9.0);

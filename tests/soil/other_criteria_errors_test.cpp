@@ -21,10 +21,6 @@ using testing::placeVerticalNodes;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kSoftClay = 1;
-constexpr int kPiedmont = 10;
-constexpr int kCementedSilt = 11;
-constexpr int kLoess = 12;
 constexpr double kDegree = std::numbers::pi / 180.0;
 
 std::string lines(const std::vector<std::string>& rows) {
@@ -36,7 +32,7 @@ std::string lines(const std::vector<std::string>& rows) {
 // A cemented silt layer of c, phi (degrees) and gamma' 9 kN/m3, k 20000 kN/m3.
 SoilLayer& addSilt(AnalysisModel& model, double top, double bottom, double cTop, double cBottom,
                    double phi) {
-  SoilLayer& silt = addLayer(model, kCementedSilt, top, bottom);
+  SoilLayer& silt = addLayer(model, Criterion::kCementedSilt, top, bottom);
   setValue(silt.cohesion, cTop, cBottom);
   setValue(silt.frictionAngle, phi, phi);
   setValue(silt.unitWeight, 9.0, 9.0);
@@ -93,7 +89,7 @@ TEST(OtherCriteriaErrors, EachErrorStopsWithItsBlock) {
       // In any layer: here the second, below soft clay.
       {"slope steeper than the friction angle (runtime error 23)",
        [](AnalysisModel& model) {
-         SoilLayer& clay = addLayer(model, kSoftClay, 0.0, 2.0);
+         SoilLayer& clay = addLayer(model, Criterion::kSoftClay, 0.0, 2.0);
          setValue(clay.cohesion, 20.0, 20.0);
          setValue(clay.unitWeight, 8.0, 8.0);
          setValue(clay.epsilon50, 0.01, 0.01);
@@ -114,7 +110,7 @@ TEST(OtherCriteriaErrors, EachErrorStopsWithItsBlock) {
 
       {"loess loaded by more than ten cycles (input error 70, code text INP00170)",
        [](AnalysisModel& model) {
-         SoilLayer& soil = addLayer(model, kLoess, 0.0, 10.0);
+         SoilLayer& soil = addLayer(model, Criterion::kLoess, 0.0, 10.0);
          setValue(soil.coneTip, 2000.0, 2000.0);
          model.options.cyclicLoading = true;
          model.options.numberOfCycles = 11.0;
@@ -132,7 +128,7 @@ TEST(OtherCriteriaErrors, EachErrorStopsWithItsBlock) {
 
       {"Piedmont layer without a field test (input error 44)",
        [](AnalysisModel& model) {
-         SoilLayer& soil = addLayer(model, kPiedmont, 0.0, 10.0);
+         SoilLayer& soil = addLayer(model, Criterion::kPiedmont, 0.0, 10.0);
          soil.fieldTestCode = {5, 5};
          setValue(soil.sptN60, 20.0, 20.0);
        },
@@ -170,7 +166,7 @@ TEST(OtherCriteriaErrors, SiltWithoutCohesionAtItsTopOnly) {
 
 TEST(OtherCriteriaErrors, PrintedLoessCurvesNoteMoreThanTenCyclesAndGoOn) {
   auto ctx = makeSoilContext(kUnitsSi);
-  SoilLayer& soil = addLayer(ctx->model, kLoess, 0.0, 10.0);
+  SoilLayer& soil = addLayer(ctx->model, Criterion::kLoess, 0.0, 10.0);
   setValue(soil.coneTip, 2000.0, 2000.0);
   ctx->model.options.numberOfCycles = 10.05;
   setUniformPile(ctx->model, 10.0, 0.6);

@@ -19,12 +19,6 @@ using testing::placeVerticalNodes;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kPiedmont = 10;
-constexpr int kCementedSilt = 11;
-constexpr int kLoess = 12;
-constexpr int kElasticSubgrade = 13;
-constexpr int kUserPy = 14;
-
 std::string labelled(const std::string& label, const std::string& value,
                      const std::string& unit = "") {
   std::string line = label + std::string(55 - label.size(), ' ') + "= " + value;
@@ -55,7 +49,7 @@ std::string plotRecords(const std::string& line7, const std::vector<std::string>
 TEST(OtherCriteriaPrint, ElasticSubgradeInUsCustomaryUnits) {
   auto ctx = makeSoilContext(kUnitsUsCustomary);
   AnalysisModel& model = ctx->model;
-  SoilLayer& soil = addLayer(model, kElasticSubgrade, 0.0, 600.0);
+  SoilLayer& soil = addLayer(model, Criterion::kElasticSubgrade, 0.0, 600.0);
   setValue(soil.subgradeK, 50.0, 150.0);
   setValue(soil.unitWeight, 0.07, 0.07);
   setUniformPile(model, 600.0, 24.0);
@@ -122,7 +116,7 @@ TEST(OtherCriteriaPrint, ElasticSubgradeInUsCustomaryUnits) {
 TEST(OtherCriteriaPrint, PiedmontResidualSoilInUsCustomaryUnits) {
   auto ctx = makeSoilContext(kUnitsUsCustomary);
   AnalysisModel& model = ctx->model;
-  SoilLayer& soil = addLayer(model, kPiedmont, 0.0, 240.0);
+  SoilLayer& soil = addLayer(model, Criterion::kPiedmont, 0.0, 240.0);
   soil.fieldTestCode = {1, 1};
   setValue(soil.sptN60, 20.0, 20.0);
   setValue(soil.unitWeight, 0.07, 0.07);
@@ -193,7 +187,7 @@ TEST(OtherCriteriaPrint, PiedmontResidualSoilInUsCustomaryUnits) {
 TEST(OtherCriteriaPrint, UserCurvesInSiUnits) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& soil = addLayer(model, kUserPy, 2.0, 8.0);
+  SoilLayer& soil = addLayer(model, Criterion::kUserPy, 2.0, 8.0);
   const auto set = [](UserPyCurve& curve, std::vector<double> y, std::vector<double> p) {
     curve.points = static_cast<int>(y.size());
     for (std::size_t j = 0; j < y.size(); ++j) {
@@ -287,7 +281,7 @@ double valueOf(const std::string& report, const std::string& label) {
 TEST(OtherCriteriaPrint, CementedSiltInSiUnits) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& silt = addLayer(model, kCementedSilt, 0.0, 12.0);
+  SoilLayer& silt = addLayer(model, Criterion::kCementedSilt, 0.0, 12.0);
   setValue(silt.cohesion, 12.0, 12.0);
   setValue(silt.frictionAngle, 32.0, 32.0);
   setValue(silt.unitWeight, 9.0, 9.0);
@@ -383,7 +377,7 @@ TEST(OtherCriteriaPrint, CementedSiltInSiUnits) {
 TEST(OtherCriteriaPrint, LoessInSiUnits) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& soil = addLayer(model, kLoess, 0.0, 10.0);
+  SoilLayer& soil = addLayer(model, Criterion::kLoess, 0.0, 10.0);
   setValue(soil.coneTip, 3000.0, 3000.0);
   setValue(soil.unitWeight, 15.0, 15.0);
   model.options.cyclicLoading = true;

@@ -108,7 +108,7 @@ TEST_P(PyConformance, ForceIsContinuousWhereBranchesJoin) {
 // A 20 m pile of 0.6 m diameter in one clay layer (SI units), c = 20 + x kPa,
 // unit weight 8 + 0.1 x kN/m3, eps50 0.02, a node every 0.5 m; a p-multiplier
 // of 0.7 and a y-multiplier of 1.5 throughout.
-ConformanceCase softClayCase(const std::string& name, int criterion, double J, bool cyclic,
+ConformanceCase softClayCase(const std::string& name, Criterion criterion, double J, bool cyclic,
                              int node) {
   const double x = (node - 1) * 0.5;
   const MatlockClay clay{20.0 + x, 8.0 + 0.05 * x, 0.02, J, 0.6, x, cyclic};
@@ -145,16 +145,15 @@ ConformanceCase softClayCase(const std::string& name, int criterion, double J, b
   return c;
 }
 
-INSTANTIATE_TEST_SUITE_P(SoftClay, PyConformance,
-                         ::testing::Values(softClayCase("SoftClayStaticShallow", 1, 0.5, false, 3),
-                                           softClayCase("SoftClayStaticDeep", 1, 0.5, false, 31),
-                                           softClayCase("SoftClayCyclicShallow", 1, 0.5, true, 3),
-                                           softClayCase("SoftClayCyclicDeep", 1, 0.5, true, 31),
-                                           softClayCase("SoftClyJStatic", 15, 0.25, false, 13),
-                                           softClayCase("SoftClyJCyclic", 15, 0.25, true, 13)),
-                         [](const ::testing::TestParamInfo<ConformanceCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SoftClay, PyConformance,
+    ::testing::Values(softClayCase("SoftClayStaticShallow", Criterion::kSoftClay, 0.5, false, 3),
+                      softClayCase("SoftClayStaticDeep", Criterion::kSoftClay, 0.5, false, 31),
+                      softClayCase("SoftClayCyclicShallow", Criterion::kSoftClay, 0.5, true, 3),
+                      softClayCase("SoftClayCyclicDeep", Criterion::kSoftClay, 0.5, true, 31),
+                      softClayCase("SoftClyJStatic", Criterion::kSoftClayJ, 0.25, false, 13),
+                      softClayCase("SoftClyJCyclic", Criterion::kSoftClayJ, 0.25, true, 13)),
+    [](const ::testing::TestParamInfo<ConformanceCase>& info) { return info.param.name; });
 
 // ---- rock and the other criteria ---------------------------------------------
 
@@ -182,7 +181,7 @@ ConformanceCase weakRockCase(const std::string& name, int node) {
   c.build = [] {
     auto ctx = makeSoilContext(kUnitsSi);
     AnalysisModel& model = ctx->model;
-    SoilLayer& layer = addLayer(model, 8, 0.0, 20.0);
+    SoilLayer& layer = addLayer(model, Criterion::kWeakRock, 0.0, 20.0);
     setValue(layer.cohesion, 2000.0, 3000.0);
     setValue(layer.unitWeight, 12.0, 12.0);
     setValue(layer.rqd, 40.0, 80.0);
@@ -214,7 +213,7 @@ ConformanceCase vuggyCase(const std::string& name, int node) {
   c.build = [] {
     auto ctx = makeSoilContext(kUnitsSi);
     AnalysisModel& model = ctx->model;
-    SoilLayer& layer = addLayer(model, 9, 0.0, 12.0);
+    SoilLayer& layer = addLayer(model, Criterion::kVuggyLimestone, 0.0, 12.0);
     setValue(layer.cohesion, 24000.0, 30000.0);
     setValue(layer.unitWeight, 14.0, 14.0);
     setConformanceMultipliers(model, 12.0);
@@ -243,7 +242,7 @@ ConformanceCase massiveRockCase(const std::string& name, int node) {
   c.build = [] {
     auto ctx = makeSoilContext(kUnitsUsCustomary);
     AnalysisModel& model = ctx->model;
-    SoilLayer& layer = addLayer(model, 16, 0.0, 600.0);
+    SoilLayer& layer = addLayer(model, Criterion::kMassiveRock, 0.0, 600.0);
     setValue(layer.cohesion, 50.0, 100.0);
     setValue(layer.unitWeight, 0.09, 0.09);
     setConformanceMultipliers(model, 600.0);
@@ -269,7 +268,7 @@ ConformanceCase piedmontCase(const std::string& name, int node) {
   c.build = [] {
     auto ctx = makeSoilContext(kUnitsSi);
     AnalysisModel& model = ctx->model;
-    SoilLayer& layer = addLayer(model, 10, 0.0, 10.0);
+    SoilLayer& layer = addLayer(model, Criterion::kPiedmont, 0.0, 10.0);
     layer.fieldTestCode = {1, 1};
     setValue(layer.sptN60, 10.0, 30.0);
     setValue(layer.unitWeight, 18.0, 18.0);
@@ -298,7 +297,7 @@ ConformanceCase loessCase(const std::string& name, int node) {
   c.build = [] {
     auto ctx = makeSoilContext(kUnitsUsCustomary);
     AnalysisModel& model = ctx->model;
-    SoilLayer& layer = addLayer(model, 12, 0.0, 600.0);
+    SoilLayer& layer = addLayer(model, Criterion::kLoess, 0.0, 600.0);
     setValue(layer.coneTip, 200.0, 400.0);
     setValue(layer.unitWeight, 0.06, 0.06);
     setConformanceMultipliers(model, 600.0);
@@ -324,7 +323,7 @@ ConformanceCase elasticSubgradeCase(const std::string& name, int node) {
   c.build = [] {
     auto ctx = makeSoilContext(kUnitsUsCustomary);
     AnalysisModel& model = ctx->model;
-    SoilLayer& layer = addLayer(model, 13, 0.0, 600.0);
+    SoilLayer& layer = addLayer(model, Criterion::kElasticSubgrade, 0.0, 600.0);
     setValue(layer.subgradeK, 50.0, 150.0);
     setConformanceMultipliers(model, 600.0);
     setUniformPile(model, 600.0, 30.0);
@@ -348,7 +347,7 @@ ConformanceCase userCurveCase(const std::string& name, int node) {
   c.build = [] {
     auto ctx = makeSoilContext(kUnitsSi);
     AnalysisModel& model = ctx->model;
-    SoilLayer& layer = addLayer(model, 14, 2.0, 8.0);
+    SoilLayer& layer = addLayer(model, Criterion::kUserPy, 2.0, 8.0);
     const auto set = [](UserPyCurve& curve, std::vector<double> y, std::vector<double> p) {
       curve.points = static_cast<int>(y.size());
       for (std::size_t j = 0; j < y.size(); ++j) {
@@ -381,7 +380,7 @@ ConformanceCase cementedSiltCase(const std::string& name, int node) {
   c.build = [] {
     auto ctx = makeSoilContext(kUnitsSi);
     AnalysisModel& model = ctx->model;
-    SoilLayer& layer = addLayer(model, 11, 0.0, 12.0);
+    SoilLayer& layer = addLayer(model, Criterion::kCementedSilt, 0.0, 12.0);
     setValue(layer.cohesion, 12.0, 12.0);
     setValue(layer.frictionAngle, 32.0, 32.0);
     setValue(layer.unitWeight, 9.0, 9.0);
@@ -429,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
 // clay: c = 60 + 5 x kPa, unit weight 9 + 0.1 x kN/m3, eps50 0.007,
 // k = 200000 kN/m3, b = 0.8 m. Sand: phi = 32 + 0.3 x degrees, 10 kN/m3,
 // k = 20000 kN/m3, b = 0.6 m; liquefied sand 9 kN/m3.
-std::unique_ptr<engine::RunContext> claySandProfile(int criterion, bool cyclic, bool clay) {
+std::unique_ptr<engine::RunContext> claySandProfile(Criterion criterion, bool cyclic, bool clay) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
   SoilLayer& layer = addLayer(model, criterion, 0.0, 20.0);
@@ -440,7 +439,8 @@ std::unique_ptr<engine::RunContext> claySandProfile(int criterion, bool cyclic, 
     setValue(layer.subgradeK, 200000.0, 200000.0);
   } else {
     setValue(layer.frictionAngle, 32.0, 38.0);
-    setValue(layer.unitWeight, criterion == 7 ? 9.0 : 10.0, criterion == 7 ? 9.0 : 10.0);
+    setValue(layer.unitWeight, criterion == Criterion::kLiquefiedSand ? 9.0 : 10.0,
+             criterion == Criterion::kLiquefiedSand ? 9.0 : 10.0);
     setValue(layer.subgradeK, 20000.0, 20000.0);
   }
   model.options.cyclicLoading = cyclic;
@@ -451,14 +451,14 @@ std::unique_ptr<engine::RunContext> claySandProfile(int criterion, bool cyclic, 
   return ctx;
 }
 
-ConformanceCase stiffClayCase(const std::string& name, int criterion, bool cyclic, int node) {
+ConformanceCase stiffClayCase(const std::string& name, Criterion criterion, bool cyclic, int node) {
   const double x = (node - 1) * 0.5;
   ConformanceCase c;
   c.name = name;
   c.build = [=] { return claySandProfile(criterion, cyclic, true); };
   c.node = node;
   const double ym = kYm;
-  if (criterion == 2) {
+  if (criterion == Criterion::kStiffClayFreeWater) {
     // With free water: the curve stays below pc; its branches meet at As y50
     // and 18 As y50 (static) or 1.8 yp (cyclic), and the initial line meets
     // the parabola near the origin. (At 6 As y50 and 0.6 yp the published
@@ -484,7 +484,7 @@ ConformanceCase stiffClayCase(const std::string& name, int criterion, bool cycli
   c.scale = ym * y50;
   const double growth = cyclic ? 1.0 + 0.6 * std::log10(100.0) : 1.0;
   c.joins = {ym * 16.0 * growth * y50};
-  if (criterion == 4) {
+  if (criterion == Criterion::kStiffClayNoFreeWaterK) {
     // The initial line k z y meets the curve 0.5 pu (y / y50)^(1/4).
     const double line = 200000.0 * x;
     c.joins.push_back(ym * std::pow(0.5 * pu / (line * std::pow(growth * y50, 0.25)), 4.0 / 3.0));
@@ -495,7 +495,7 @@ ConformanceCase stiffClayCase(const std::string& name, int criterion, bool cycli
   return c;
 }
 
-ConformanceCase sandCase(const std::string& name, int criterion, bool cyclic, int node) {
+ConformanceCase sandCase(const std::string& name, Criterion criterion, bool cyclic, int node) {
   const double x = (node - 1) * 0.5;
   const testing::SandLayerAt s{32.0 + 0.3 * x, 10.0, 0.6, x, 20000.0};
   ConformanceCase c;
@@ -503,12 +503,12 @@ ConformanceCase sandCase(const std::string& name, int criterion, bool cyclic, in
   c.build = [=] { return claySandProfile(criterion, cyclic, false); };
   c.node = node;
   const double ym = kYm;
-  if (criterion == 5) {
+  if (criterion == Criterion::kSandReese) {
     const testing::ReeseCurveReference r = testing::reeseCurve(s, cyclic);
     c.ultimate = kPm * r.pu;
     c.scale = ym * r.ym;
     c.joins = {ym * r.yk, ym * r.ym, ym * r.yu};
-  } else if (criterion == 6) {
+  } else if (criterion == Criterion::kSandApi) {
     const double Apu = testing::apiFactor(s, cyclic) * testing::apiUltimate(s);
     c.ultimate = kPm * Apu;
     c.scale = ym * Apu / (s.k * x);
@@ -524,25 +524,25 @@ ConformanceCase sandCase(const std::string& name, int criterion, bool cyclic, in
   return c;
 }
 
-INSTANTIATE_TEST_SUITE_P(StiffClayAndSand, PyConformance,
-                         ::testing::Values(stiffClayCase("StfClyAWStaticShallow", 3, false, 3),
-                                           stiffClayCase("StfClyAWStaticDeep", 3, false, 31),
-                                           stiffClayCase("StfClyAWCyclic", 3, true, 9),
-                                           stiffClayCase("StfClyAKStatic", 4, false, 3),
-                                           stiffClayCase("StfClyAKCyclic", 4, true, 9),
-                                           stiffClayCase("StfClyBWStaticShallow", 2, false, 3),
-                                           stiffClayCase("StfClyBWStaticDeep", 2, false, 31),
-                                           stiffClayCase("StfClyBWCyclic", 2, true, 9),
-                                           sandCase("ReeseSandStaticShallow", 5, false, 3),
-                                           sandCase("ReeseSandStaticDeep", 5, false, 25),
-                                           sandCase("ReeseSandCyclic", 5, true, 5),
-                                           sandCase("ApiSandStatic", 6, false, 3),
-                                           sandCase("ApiSandCyclic", 6, true, 21),
-                                           sandCase("LiquefiedSandShallow", 7, false, 3),
-                                           sandCase("LiquefiedSandDeep", 7, false, 21)),
-                         [](const ::testing::TestParamInfo<ConformanceCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    StiffClayAndSand, PyConformance,
+    ::testing::Values(
+        stiffClayCase("StfClyAWStaticShallow", Criterion::kStiffClayNoFreeWater, false, 3),
+        stiffClayCase("StfClyAWStaticDeep", Criterion::kStiffClayNoFreeWater, false, 31),
+        stiffClayCase("StfClyAWCyclic", Criterion::kStiffClayNoFreeWater, true, 9),
+        stiffClayCase("StfClyAKStatic", Criterion::kStiffClayNoFreeWaterK, false, 3),
+        stiffClayCase("StfClyAKCyclic", Criterion::kStiffClayNoFreeWaterK, true, 9),
+        stiffClayCase("StfClyBWStaticShallow", Criterion::kStiffClayFreeWater, false, 3),
+        stiffClayCase("StfClyBWStaticDeep", Criterion::kStiffClayFreeWater, false, 31),
+        stiffClayCase("StfClyBWCyclic", Criterion::kStiffClayFreeWater, true, 9),
+        sandCase("ReeseSandStaticShallow", Criterion::kSandReese, false, 3),
+        sandCase("ReeseSandStaticDeep", Criterion::kSandReese, false, 25),
+        sandCase("ReeseSandCyclic", Criterion::kSandReese, true, 5),
+        sandCase("ApiSandStatic", Criterion::kSandApi, false, 3),
+        sandCase("ApiSandCyclic", Criterion::kSandApi, true, 21),
+        sandCase("LiquefiedSandShallow", Criterion::kLiquefiedSand, false, 3),
+        sandCase("LiquefiedSandDeep", Criterion::kLiquefiedSand, false, 21)),
+    [](const ::testing::TestParamInfo<ConformanceCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quarn::soil

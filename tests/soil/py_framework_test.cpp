@@ -29,14 +29,6 @@ using testing::placeVerticalNodes;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kSoftClay = 1;
-constexpr int kStiffClayNoFreeWater = 3;
-constexpr int kStiffClayNoFreeWaterK = 4;
-constexpr int kReeseSand = 5;
-constexpr int kWeakRock = 8;
-constexpr int kUserPy = 14;
-constexpr int kFrozenSoil = 17;
-
 void addRow(MultiplierTable& table, double depth, double pm, double ym) {
   ++table.rows;
   table.depth[static_cast<std::size_t>(table.rows)] = depth;
@@ -105,7 +97,7 @@ TEST(TenPointTable, InterpolatesInTheRatioToTheDiameter) {
 std::unique_ptr<engine::RunContext> uniformClay() {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& clay = addLayer(model, kSoftClay, 0.0, 10.0);
+  SoilLayer& clay = addLayer(model, Criterion::kSoftClay, 0.0, 10.0);
   setValue(clay.cohesion, 30.0, 30.0);
   setValue(clay.unitWeight, 9.0, 9.0);
   setValue(clay.epsilon50, 0.01, 0.01);
@@ -162,13 +154,13 @@ TEST(LayerSweep, CountsRockLayersAndSkipsLayersWithoutNodes) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
   const auto clay = [&](double top, double bottom) {
-    SoilLayer& layer = addLayer(model, kSoftClay, top, bottom);
+    SoilLayer& layer = addLayer(model, Criterion::kSoftClay, top, bottom);
     setValue(layer.cohesion, 30.0, 30.0);
     setValue(layer.unitWeight, 9.0, 9.0);
     setValue(layer.epsilon50, 0.01, 0.01);
   };
   const auto rock = [&](double top, double bottom) {
-    SoilLayer& layer = addLayer(model, kWeakRock, top, bottom);
+    SoilLayer& layer = addLayer(model, Criterion::kWeakRock, top, bottom);
     setValue(layer.cohesion, 5000.0, 5000.0);
     setValue(layer.unitWeight, 12.0, 12.0);
     setValue(layer.rockModulus, 1.0e6, 1.0e6);
@@ -181,7 +173,7 @@ TEST(LayerSweep, CountsRockLayersAndSkipsLayersWithoutNodes) {
   clay(2.2, 4.0);                       // 3
   rock(4.0, 6.0);                       // 4
   clay(6.0, 8.0);                       // 5
-  addLayer(model, kUserPy, 8.0, 10.0);  // 6
+  addLayer(model, Criterion::kUserPy, 8.0, 10.0);  // 6
   setUniformPile(model, 10.0, 0.8);
   placeVerticalNodes(model, 20);
   ASSERT_EQ(model.pileModel.i_TopNodeInLayer[2], 0);
@@ -198,7 +190,7 @@ TEST(LayerSweep, CountsRockLayersAndSkipsLayersWithoutNodes) {
 TEST(LayerSweep, LayersWithoutARoutineKeepTheirModuli) {
   auto ctx = uniformClay();
   AnalysisModel& model = ctx->model;
-  model.soil.layers[1].criterion = kFrozenSoil;
+  model.soil.layers[1].criterion = Criterion::kFrozenSoil;
   for (int k = 1; k <= model.pileModel.N; ++k) model.pileModel.node[k].Es = 50000.0;
   updateSoilModuli(*ctx);
   for (int k = 1; k <= model.pileModel.N; ++k) EXPECT_EQ(model.pileModel.node[k].Es, 50000.0);
@@ -207,11 +199,11 @@ TEST(LayerSweep, LayersWithoutARoutineKeepTheirModuli) {
 TEST(LayerSweep, AnErrorStopsTheSweepBeforeTheNextLayer) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& upper = addLayer(model, kSoftClay, 0.0, 5.0);
+  SoilLayer& upper = addLayer(model, Criterion::kSoftClay, 0.0, 5.0);
   setValue(upper.cohesion, 30.0, -30.0);  // zero strength at 2.5 m
   setValue(upper.unitWeight, 9.0, 9.0);
   setValue(upper.epsilon50, 0.01, 0.01);
-  SoilLayer& lower = addLayer(model, kSoftClay, 5.0, 10.0);
+  SoilLayer& lower = addLayer(model, Criterion::kSoftClay, 5.0, 10.0);
   lower.cohesion = upper.cohesion;
   lower.unitWeight = upper.unitWeight;
   setValue(lower.epsilon50, 0.01, 0.01);
@@ -230,14 +222,15 @@ TEST(LayerSweep, AnErrorStopsTheSweepBeforeTheNextLayer) {
 TEST(CriterionTable, EveryRowIsComplete) {
   // Criteria 1 to 16 have a curve and a block; frozen soil and the codes
   // that name no criterion have neither, and code 0 names none.
-  for (int code = 0; code <= kCriterionCount; ++code) {
+  for (int code = 0; code <= kCriterionCodes; ++code) {
     SCOPED_TRACE(code);
-    const CriterionInfo& info = criterionInfo(code);
-    EXPECT_EQ(static_cast<int>(info.code), code);
+    const auto criterion = static_cast<Criterion>(code);
+    const CriterionInfo& info = criterionInfo(criterion);
+    EXPECT_EQ(info.code, criterion);
     const bool withCurve = code >= 1 && code <= 16;
     EXPECT_EQ(info.curveAt != nullptr, withCurve);
     EXPECT_EQ(info.writeBlock != nullptr, withCurve);
-    EXPECT_EQ(criterionAvailable(code), withCurve || code == 17);
+    EXPECT_EQ(criterionAvailable(criterion), withCurve || criterion == Criterion::kFrozenSoil);
     // Error numbers are the two digits of the code texts.
     const CriterionErrors& e = info.errors;
     for (int number : {e.noStrength, e.noStrengthBelowTop, e.noFriction, e.steepSlope,
@@ -255,8 +248,8 @@ TEST(CriterionTable, EveryRowIsComplete) {
       EXPECT_GT(e.secantModulus, 0);
     }
   }
-  EXPECT_EQ(toCriterion(21), Criterion::kNone);
-  EXPECT_EQ(toCriterion(-1), Criterion::kNone);
+  EXPECT_EQ(criterionFromCode(21), std::nullopt);
+  EXPECT_EQ(criterionFromCode(-1), std::nullopt);
 }
 
 // ---- the number of cycles of loading ------------------------------------------------
@@ -264,32 +257,72 @@ TEST(CriterionTable, EveryRowIsComplete) {
 TEST(CyclesOfLoading, CountedFromOneWhereTheNodesMeetStiffClayWithoutWaterOrWeakRock) {
   struct Case {
     const char* name;
-    std::vector<int> criteria;  // layers of 2 m from the pile head down
-    double thinTop;             // > 0: a last layer 0.1 m thick below, holding no node
-    int thinCriterion;
+    std::vector<Criterion> criteria;  // layers of 2 m from the pile head down
+    double thinTop;                   // > 0: a last layer 0.1 m thick below, holding no node
+    Criterion thinCriterion;
     double N;  // the input count
     double expected;
   };
   const Case cases[] = {
-      {"soft clay: the input", {kSoftClay}, 0.0, 0, 0.0, 0.0},
-      {"soft clay: the input, above one", {kSoftClay}, 0.0, 0, 0.5, 0.5},
-      {"StfClyAW: none counts as one", {kSoftClay, kStiffClayNoFreeWater}, 0.0, 0, 0.0, 1.0},
-      {"StfClyAW: below one counts as one", {kStiffClayNoFreeWater}, 0.0, 0, 0.5, 1.0},
-      {"StfClyAW: negative counts as one", {kStiffClayNoFreeWater}, 0.0, 0, -3.0, 1.0},
-      {"StfClyAW: many cycles stay", {kStiffClayNoFreeWater}, 0.0, 0, 5.0, 5.0},
-      {"StfClyAK: the input", {kStiffClayNoFreeWaterK}, 0.0, 0, 0.0, 0.0},
-      {"weak rock: none counts as one", {kSoftClay, kWeakRock}, 0.0, 0, 0.0, 1.0},
-      {"weak rock: negative counts as one", {kWeakRock}, 0.0, 0, -3.0, 1.0},
-      {"weak rock: below one stays", {kWeakRock}, 0.0, 0, 0.5, 0.5},
-      {"StfClyAW without a node: the input", {kSoftClay}, 2.0, kStiffClayNoFreeWater, 0.0, 0.0},
-      {"weak rock without a node: the input", {kSoftClay}, 2.0, kWeakRock, 0.0, 0.0},
+      {"soft clay: the input", {Criterion::kSoftClay}, 0.0, Criterion::kNone, 0.0, 0.0},
+      {"soft clay: the input, above one", {Criterion::kSoftClay}, 0.0, Criterion::kNone, 0.5, 0.5},
+      {"StfClyAW: none counts as one",
+       {Criterion::kSoftClay, Criterion::kStiffClayNoFreeWater},
+       0.0,
+       Criterion::kNone,
+       0.0,
+       1.0},
+      {"StfClyAW: below one counts as one",
+       {Criterion::kStiffClayNoFreeWater},
+       0.0,
+       Criterion::kNone,
+       0.5,
+       1.0},
+      {"StfClyAW: negative counts as one",
+       {Criterion::kStiffClayNoFreeWater},
+       0.0,
+       Criterion::kNone,
+       -3.0,
+       1.0},
+      {"StfClyAW: many cycles stay",
+       {Criterion::kStiffClayNoFreeWater},
+       0.0,
+       Criterion::kNone,
+       5.0,
+       5.0},
+      {"StfClyAK: the input", {Criterion::kStiffClayNoFreeWaterK}, 0.0, Criterion::kNone, 0.0, 0.0},
+      {"weak rock: none counts as one",
+       {Criterion::kSoftClay, Criterion::kWeakRock},
+       0.0,
+       Criterion::kNone,
+       0.0,
+       1.0},
+      {"weak rock: negative counts as one",
+       {Criterion::kWeakRock},
+       0.0,
+       Criterion::kNone,
+       -3.0,
+       1.0},
+      {"weak rock: below one stays", {Criterion::kWeakRock}, 0.0, Criterion::kNone, 0.5, 0.5},
+      {"StfClyAW without a node: the input",
+       {Criterion::kSoftClay},
+       2.0,
+       Criterion::kStiffClayNoFreeWater,
+       0.0,
+       0.0},
+      {"weak rock without a node: the input",
+       {Criterion::kSoftClay},
+       2.0,
+       Criterion::kWeakRock,
+       0.0,
+       0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto ctx = makeSoilContext(kUnitsSi);
     AnalysisModel& model = ctx->model;
     double top = 0.0;
-    for (int criterion : c.criteria) {
+    for (Criterion criterion : c.criteria) {
       addLayer(model, criterion, top, top + 2.0);
       top += 2.0;
     }
@@ -325,7 +358,7 @@ std::unique_ptr<engine::RunContext> twoClays() {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
   for (double top : {0.0, 5.0}) {
-    SoilLayer& clay = addLayer(model, kSoftClay, top, top + 5.0);
+    SoilLayer& clay = addLayer(model, Criterion::kSoftClay, top, top + 5.0);
     setValue(clay.cohesion, 30.0, 30.0);
     setValue(clay.unitWeight, 9.0, 9.0);
     setValue(clay.epsilon50, 0.01, 0.01);
@@ -423,15 +456,15 @@ TEST(PyCurvesAtDepths, PrintingChangesNothingOfTheAnalysis) {
   // criteria whose defaults and cycle counts once reached into the input.
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& clay = addLayer(model, kStiffClayNoFreeWater, 0.0, 4.0);
+  SoilLayer& clay = addLayer(model, Criterion::kStiffClayNoFreeWater, 0.0, 4.0);
   setValue(clay.cohesion, 50.0, 60.0);
   setValue(clay.unitWeight, 9.0, 9.0);
   setValue(clay.epsilon50, 0.007, 0.007);
-  SoilLayer& sand = addLayer(model, kReeseSand, 4.0, 8.0);
+  SoilLayer& sand = addLayer(model, Criterion::kSandReese, 4.0, 8.0);
   setValue(sand.frictionAngle, 35.0, 35.0);
   setValue(sand.unitWeight, 10.0, 10.0);
   setValue(sand.subgradeK, 0.0, 5000.0);
-  SoilLayer& rock = addLayer(model, kWeakRock, 8.0, 10.0);
+  SoilLayer& rock = addLayer(model, Criterion::kWeakRock, 8.0, 10.0);
   setValue(rock.cohesion, 5000.0, 5000.0);
   setValue(rock.unitWeight, 12.0, 12.0);
   setValue(rock.rockModulus, 1.0e6, 1.0e6);

@@ -23,11 +23,6 @@ using testing::placeVerticalNodes;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kSoftClay = 1;
-constexpr int kWeakRock = 8;
-constexpr int kVuggy = 9;
-constexpr int kMassiveRock = 16;
-
 void setMultipliers(AnalysisModel& model, double length, double pm, double ym) {
   MultiplierTable& table = model.tables.multipliers;
   table.rows = 2;
@@ -52,7 +47,7 @@ double springForce(engine::RunContext& ctx, int i, double d) {
 std::unique_ptr<engine::RunContext> weakRockProfile(double pm, double ym) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& rock = addLayer(model, kWeakRock, 0.0, 20.0);
+  SoilLayer& rock = addLayer(model, Criterion::kWeakRock, 0.0, 20.0);
   setValue(rock.cohesion, 2000.0, 3000.0);
   setValue(rock.unitWeight, 12.0, 12.0);
   setValue(rock.rqd, 40.0, 80.0);
@@ -137,14 +132,14 @@ TEST(WeakRock, DepthIntoRockStartsAtTheTopOfTheRockBelowTheSoil) {
   // node at 4 m is 3 m into rock (from the top of the vuggy limestone).
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& clay = addLayer(model, kSoftClay, 0.0, 1.0);
+  SoilLayer& clay = addLayer(model, Criterion::kSoftClay, 0.0, 1.0);
   setValue(clay.cohesion, 30.0, 30.0);
   setValue(clay.unitWeight, 9.0, 9.0);
   setValue(clay.epsilon50, 0.01, 0.01);
-  SoilLayer& vuggy = addLayer(model, kVuggy, 1.0, 2.0);
+  SoilLayer& vuggy = addLayer(model, Criterion::kVuggyLimestone, 1.0, 2.0);
   setValue(vuggy.cohesion, 20000.0, 20000.0);
   setValue(vuggy.unitWeight, 12.0, 12.0);
-  SoilLayer& rock = addLayer(model, kWeakRock, 2.0, 20.0);
+  SoilLayer& rock = addLayer(model, Criterion::kWeakRock, 2.0, 20.0);
   setValue(rock.cohesion, 2000.0, 2000.0);
   setValue(rock.unitWeight, 12.0, 12.0);
   setValue(rock.rqd, 50.0, 50.0);
@@ -169,7 +164,7 @@ TEST(WeakRock, DepthIntoRockStartsAtTheTopOfTheRockBelowTheSoil) {
 std::unique_ptr<engine::RunContext> vuggyProfile(double pm, double ym) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& rock = addLayer(model, kVuggy, 0.0, 12.0);
+  SoilLayer& rock = addLayer(model, Criterion::kVuggyLimestone, 0.0, 12.0);
   setValue(rock.cohesion, 24000.0, 30000.0);
   setValue(rock.unitWeight, 14.0, 14.0);
   setMultipliers(model, 12.0, pm, ym);
@@ -232,7 +227,7 @@ TEST(VuggyLimestone, UsesThePileDeflectionAndFormsNoSoilMovementLoad) {
 std::unique_ptr<engine::RunContext> massiveRockProfile(double pm, double ym) {
   auto ctx = makeSoilContext(kUnitsUsCustomary);
   AnalysisModel& model = ctx->model;
-  SoilLayer& rock = addLayer(model, kMassiveRock, 0.0, 600.0);
+  SoilLayer& rock = addLayer(model, Criterion::kMassiveRock, 0.0, 600.0);
   setValue(rock.cohesion, 50.0, 100.0);
   setValue(rock.unitWeight, 0.09, 0.09);
   setMultipliers(model, 600.0, pm, ym);

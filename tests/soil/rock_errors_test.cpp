@@ -23,11 +23,6 @@ using testing::placeVerticalNodes;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kSoftClay = 1;
-constexpr int kWeakRock = 8;
-constexpr int kVuggy = 9;
-constexpr int kMassiveRock = 16;
-
 std::string lines(const std::vector<std::string>& rows) {
   std::string text;
   for (const std::string& row : rows) text += row + "\n";
@@ -42,7 +37,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 // A weak rock layer with strength qu, RQD 50, Eir 100 MPa (SI) and k_rm.
 SoilLayer& addWeakRock(AnalysisModel& model, double top, double bottom, double quTop,
                        double quBottom, double krm = 0.0001) {
-  SoilLayer& rock = addLayer(model, kWeakRock, top, bottom);
+  SoilLayer& rock = addLayer(model, Criterion::kWeakRock, top, bottom);
   setValue(rock.cohesion, quTop, quBottom);
   setValue(rock.unitWeight, 12.0, 12.0);
   setValue(rock.rqd, 50.0, 50.0);
@@ -153,7 +148,7 @@ TEST(RockErrors, EachErrorStopsWithItsBlock) {
       {"massive rock layer without thickness (runtime error 20)",
        [](engine::RunContext& ctx) {
          for (double top : {0.0, 10.0}) {
-           SoilLayer& rock = addLayer(ctx.model, kMassiveRock, top, 10.0);
+           SoilLayer& rock = addLayer(ctx.model, Criterion::kMassiveRock, top, 10.0);
            setValue(rock.cohesion, 20000.0, 20000.0);
            setValue(rock.unitWeight, 22.0, 22.0);
          }
@@ -203,7 +198,7 @@ TEST(RockWarnings, EachWarningIsRegisteredAtTheNodesItConcerns) {
   };
   const auto vuggy = [](double qu) {
     return [=](AnalysisModel& model) {
-      SoilLayer& rock = addLayer(model, kVuggy, 0.0, 10.0);
+      SoilLayer& rock = addLayer(model, Criterion::kVuggyLimestone, 0.0, 10.0);
       setValue(rock.cohesion, qu, qu);
       setValue(rock.unitWeight, 14.0, 14.0);
     };
@@ -227,7 +222,7 @@ TEST(RockWarnings, EachWarningIsRegisteredAtTheNodesItConcerns) {
       // strength is (2 x 8 + 150) / 2 = 83 psi, but no warning is given there.
       {"no strength warning at an interface", kUnitsUsCustomary,
        [](AnalysisModel& model) {
-         SoilLayer& clay = addLayer(model, kSoftClay, 0.0, 5.0);
+         SoilLayer& clay = addLayer(model, Criterion::kSoftClay, 0.0, 5.0);
          setValue(clay.cohesion, 8.0, 8.0);
          setValue(clay.unitWeight, 0.04, 0.04);
          setValue(clay.epsilon50, 0.01, 0.01);

@@ -19,10 +19,6 @@ using testing::placeVerticalNodes;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kWeakRock = 8;
-constexpr int kVuggy = 9;
-constexpr int kMassiveRock = 16;
-
 // A label line: the label, blanks to column 55, "= ", the value field and the unit.
 std::string labelled(const std::string& label, const std::string& value,
                      const std::string& unit = "") {
@@ -55,7 +51,7 @@ std::string plotRecords(const std::string& line7, const std::vector<std::string>
 TEST(RockPrint, VuggyLimestoneInSiUnits) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& rock = addLayer(model, kVuggy, 0.0, 10.0);
+  SoilLayer& rock = addLayer(model, Criterion::kVuggyLimestone, 0.0, 10.0);
   setValue(rock.cohesion, 20000.0, 20000.0);
   setValue(rock.unitWeight, 15.0, 15.0);
   setUniformPile(model, 10.0, 1.0);
@@ -127,7 +123,7 @@ TEST(RockPrint, VuggyLimestoneInSiUnits) {
 TEST(RockPrint, WeakRockInSiUnits) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& rock = addLayer(model, kWeakRock, 0.0, 10.0);
+  SoilLayer& rock = addLayer(model, Criterion::kWeakRock, 0.0, 10.0);
   setValue(rock.cohesion, 2000.0, 2000.0);
   setValue(rock.unitWeight, 12.0, 12.0);
   setValue(rock.rqd, 75.0, 75.0);
@@ -209,7 +205,7 @@ TEST(RockPrint, WeakRockInSiUnits) {
 TEST(RockPrint, MassiveRockInUsCustomaryUnits) {
   auto ctx = makeSoilContext(kUnitsUsCustomary);
   AnalysisModel& model = ctx->model;
-  SoilLayer& rock = addLayer(model, kMassiveRock, 0.0, 600.0);
+  SoilLayer& rock = addLayer(model, Criterion::kMassiveRock, 0.0, 600.0);
   setValue(rock.cohesion, 50.0, 50.0);
   setValue(rock.unitWeight, 0.09, 0.09);
   // Input that the criterion does not use: its constants are fixed.

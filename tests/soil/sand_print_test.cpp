@@ -50,7 +50,7 @@ const std::string blanks20(20, ' ');
 TEST(SandPrint, ReeseStaticCurveInSiUnits) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& sand = addLayer(model, 5, 0.0, 10.0);
+  SoilLayer& sand = addLayer(model, Criterion::kSandReese, 0.0, 10.0);
   setValue(sand.frictionAngle, 35.0, 35.0);
   setValue(sand.unitWeight, 10.0, 10.0);
   setValue(sand.subgradeK, 16000.0, 16000.0);
@@ -155,7 +155,7 @@ TEST(SandPrint, ReeseStaticCurveInSiUnits) {
 TEST(SandPrint, ApiCyclicCurveWithTheDefaultKInUsCustomaryUnits) {
   auto ctx = makeSoilContext(kUnitsUsCustomary);
   AnalysisModel& model = ctx->model;
-  SoilLayer& sand = addLayer(model, 6, 0.0, 600.0);
+  SoilLayer& sand = addLayer(model, Criterion::kSandApi, 0.0, 600.0);
   setValue(sand.frictionAngle, 36.0, 36.0);
   setValue(sand.unitWeight, 57.6 / 1728.0, 57.6 / 1728.0);
   model.options.cyclicLoading = true;
@@ -253,10 +253,10 @@ TEST(SandPrint, ApiCyclicCurveWithTheDefaultKInUsCustomaryUnits) {
 TEST(SandPrint, LiquefiedSandBelowTheFirstLayer) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& upper = addLayer(model, 5, 0.0, 2.0);
+  SoilLayer& upper = addLayer(model, Criterion::kSandReese, 0.0, 2.0);
   setValue(upper.frictionAngle, 35.0, 35.0);
   setValue(upper.unitWeight, 10.0, 10.0);
-  SoilLayer& liquefied = addLayer(model, 7, 2.0, 20.0);
+  SoilLayer& liquefied = addLayer(model, Criterion::kLiquefiedSand, 2.0, 20.0);
   setValue(liquefied.unitWeight, 8.0, 8.0);
   setUniformPile(model, 20.0, 0.6);
   placeVerticalNodes(model, 40);

@@ -17,7 +17,7 @@ namespace {
 // I = 2549.3 in4, head at the ground surface, in submerged sand of 60 lb/ft3
 // with phi = 35 degrees and no k given; 20 kips of shear and 50 kips of
 // axial thrust at a free head.
-std::string pipePileInSand(int criterion) {
+std::string pipePileInSand(Criterion criterion) {
   return "QUARNX6\nTITLE\nElastic pipe pile in sand\n24 in steel pipe, 60 ft long\n"
          "Submerged sand, default k\n\n\n"
          "OPTIONS\nUnits USCS\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\n"
@@ -27,7 +27,7 @@ std::string pipePileInSand(int criterion) {
          "SECTIONS\n1\n1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.914\n36.914\n"
          "2549.3\n2549.3\n"
          "SOIL LAYERS\n1\n" +
-         std::to_string(criterion) +
+         std::to_string(criterionCode(criterion)) +
          " 0.0 70.0\n60.0 35.0 0.0\n60.0 35.0 0.0\n"
          "LOADING\n1\n1 1 20000.0 0.0 50000.0 1\n0\nEND\n";
 }
@@ -42,8 +42,8 @@ double reportValue(const std::string& report, const std::string& label) {
 }
 
 TEST(SandRun, ElasticPipePileEndsNormally) {
-  for (const int criterion : {5, 6}) {
-    SCOPED_TRACE(criterion);
+  for (const Criterion criterion : {Criterion::kSandReese, Criterion::kSandApi}) {
+    SCOPED_TRACE(criterionRow(criterion).key);
     quarn::testing::ScratchDir dir;
     dir.write("pile.qin", pipePileInSand(criterion));
     RunFiles files;

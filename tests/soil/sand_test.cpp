@@ -26,16 +26,12 @@ using testing::SandLayerAt;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kReese = 5;
-constexpr int kApi = 6;
-constexpr int kLiquefied = 7;
-
 // A 20 m pile of 0.6 m diameter in one sand layer (SI units), a node every
 // 0.5 m: phi = 32 + 0.3 x degrees, gamma' = 10 kN/m3, k = 20000 kN/m3.
 constexpr double kDiameter = 0.6;
 constexpr double kK = 20000.0;
 
-std::unique_ptr<engine::RunContext> sandProfile(int criterion, bool cyclic) {
+std::unique_ptr<engine::RunContext> sandProfile(Criterion criterion, bool cyclic) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
   SoilLayer& sand = addLayer(model, criterion, 0.0, 20.0);
@@ -65,7 +61,7 @@ constexpr int kNodes[] = {2, 4, 5, 9, 25};
 TEST(ReeseSand, CurvesFollowReeseCoxAndKoop) {
   for (const bool cyclic : {false, true}) {
     SCOPED_TRACE(cyclic);
-    auto ctx = sandProfile(kReese, cyclic);
+    auto ctx = sandProfile(Criterion::kSandReese, cyclic);
     for (int node : kNodes) {
       const double x = (node - 1) * 0.5;
       SCOPED_TRACE(x);
@@ -200,7 +196,7 @@ TEST(ReeseSand, SlopingGround) {
 TEST(ApiSand, CurvesFollowApiRp2a) {
   for (const bool cyclic : {false, true}) {
     SCOPED_TRACE(cyclic);
-    auto ctx = sandProfile(kApi, cyclic);
+    auto ctx = sandProfile(Criterion::kSandApi, cyclic);
     for (int node : kNodes) {
       const double x = (node - 1) * 0.5;
       SCOPED_TRACE(x);
@@ -279,8 +275,8 @@ TEST(SandDefaults, SubgradeModulusFromTheFrictionAngle) {
 
 TEST(SandDefaults, DefaultModulusThroughTheSweep) {
   // US customary units: 24 in pile, phi = 35 degrees, 63 lb/ft3, no k given.
-  for (const int criterion : {kReese, kApi}) {
-    SCOPED_TRACE(criterion);
+  for (const Criterion criterion : {Criterion::kSandReese, Criterion::kSandApi}) {
+    SCOPED_TRACE(criterionRow(criterion).key);
     auto ctx = makeSoilContext(kUnitsUsCustomary);
     AnalysisModel& model = ctx->model;
     SoilLayer& sand = addLayer(model, criterion, 0.0, 600.0);
@@ -301,7 +297,7 @@ TEST(SandDefaults, DefaultModulusThroughTheSweep) {
 }
 
 TEST(SandDefaults, InterpolatedModulusBetweenTheLayerValues) {
-  auto ctx = sandProfile(kReese, false);
+  auto ctx = sandProfile(Criterion::kSandReese, false);
   setValue(ctx->model.soil.layers[1].subgradeK, 10000.0, 30000.0);
   updateSoilModuli(*ctx);
   // Node 9 at 4 m: k = 14000.
@@ -309,7 +305,7 @@ TEST(SandDefaults, InterpolatedModulusBetweenTheLayerValues) {
 }
 
 TEST(ReeseSand, ZeroFrictionAngleIsAnInputError) {
-  auto ctx = sandProfile(kReese, false);
+  auto ctx = sandProfile(Criterion::kSandReese, false);
   setValue(ctx->model.soil.layers[1].frictionAngle, 0.0, 0.0);
   EXPECT_EQ(errorCodeOf(*ctx, [&] { updateSoilModuli(*ctx); }), 108);
   EXPECT_EQ(ctx->messages.text(),
@@ -335,7 +331,7 @@ TEST(ReeseSand, UnreasonableFrictionAngleIsWarnedAndUsed) {
       "The input value for friction angle was used in computations.\n";
   for (const double phi : {18.0, 49.0}) {
     SCOPED_TRACE(phi);
-    auto ctx = sandProfile(kReese, false);
+    auto ctx = sandProfile(Criterion::kSandReese, false);
     setValue(ctx->model.soil.layers[1].frictionAngle, phi, phi);
     updateSoilModuli(*ctx);
     // One block and one count per node.
@@ -354,7 +350,7 @@ TEST(ReeseSand, UnreasonableFrictionAngleIsWarnedAndUsed) {
 
 TEST(ReeseSand, SlopeSteeperThanTheFrictionAngle) {
   // In layer 1: input error 9.
-  auto ctx = sandProfile(kReese, false);
+  auto ctx = sandProfile(Criterion::kSandReese, false);
   ctx->model.tables.batter.slopeAngle = radians(40.0);
   ctx->model.tables.batter.effectiveSlopeAngle = radians(40.0);
   EXPECT_EQ(errorCodeOf(*ctx, [&] { updateSoilModuli(*ctx); }), 109);
@@ -376,11 +372,11 @@ TEST(ReeseSand, SlopeSteeperThanTheFrictionAngle) {
   // the first deflected node.
   auto deeper = makeSoilContext(kUnitsSi);
   AnalysisModel& model = deeper->model;
-  SoilLayer& upper = addLayer(model, kReese, 0.0, 10.0);
+  SoilLayer& upper = addLayer(model, Criterion::kSandReese, 0.0, 10.0);
   setValue(upper.frictionAngle, 45.0, 45.0);
   setValue(upper.unitWeight, 10.0, 10.0);
   setValue(upper.subgradeK, kK, kK);
-  SoilLayer& lower = addLayer(model, kReese, 10.0, 20.0);
+  SoilLayer& lower = addLayer(model, Criterion::kSandReese, 10.0, 20.0);
   lower.frictionAngle = {35.0, 35.0};
   lower.unitWeight = upper.unitWeight;
   lower.subgradeK = upper.subgradeK;
@@ -401,7 +397,7 @@ TEST(ReeseSand, SlopeSteeperThanTheFrictionAngle) {
 }
 
 TEST(ReeseSand, LimitingModulusNotANumber) {
-  auto ctx = sandProfile(kReese, false);
+  auto ctx = sandProfile(Criterion::kSandReese, false);
   setValue(ctx->model.soil.layers[1].subgradeK, std::nan(""), 20000.0);
   EXPECT_EQ(errorCodeOf(*ctx, [&] { updateSoilModuli(*ctx); }), 232);
   EXPECT_EQ(ctx->report.text(),
@@ -427,8 +423,8 @@ TEST(Sand, DefaultModulusInGeneralUnitsIsARuntimeError) {
       "units of computation to use a default value for subgrade subgrade modulus  \n"
       "for the API sand criteria or enter an appropriate proper value by entering \n"
       "a non-zero for k.\n";
-  for (const int criterion : {kApi, kReese}) {
-    SCOPED_TRACE(criterion);
+  for (const Criterion criterion : {Criterion::kSandApi, Criterion::kSandReese}) {
+    SCOPED_TRACE(criterionRow(criterion).key);
     auto ctx = sandProfile(criterion, false);
     ctx->model.options.IUNITS = kUnitsGeneral;
     setValue(ctx->model.soil.layers[1].subgradeK, 0.0, 0.0);
@@ -439,7 +435,7 @@ TEST(Sand, DefaultModulusInGeneralUnitsIsARuntimeError) {
 }
 
 TEST(ApiSand, ZeroFrictionAngleBelowTheFirstNodeIsAnInputError) {
-  auto ctx = sandProfile(kApi, false);
+  auto ctx = sandProfile(Criterion::kSandApi, false);
   // phi falls from 30 to -30 degrees: zero at 10 m, node 21.
   setValue(ctx->model.soil.layers[1].frictionAngle, 30.0, -30.0);
   EXPECT_EQ(errorCodeOf(*ctx, [&] { updateSoilModuli(*ctx); }), 101);
@@ -457,13 +453,13 @@ TEST(ApiSand, ZeroFrictionAngleBelowTheFirstNodeIsAnInputError) {
   EXPECT_EQ(ctx->report.text(),
             block + "\n\nQuarn ended prematurely due to input error number INP00001\n");
   // At the layer's first node a zero angle is accepted.
-  auto first = sandProfile(kApi, false);
+  auto first = sandProfile(Criterion::kSandApi, false);
   setValue(first->model.soil.layers[1].frictionAngle, 0.0, 30.0);
   EXPECT_EQ(errorCodeOf(*first, [&] { updateSoilModuli(*first); }), 0);
 }
 
 TEST(ApiSand, SlopeSteeperThanTheFrictionAngleIsAnInputError) {
-  auto ctx = sandProfile(kApi, false);
+  auto ctx = sandProfile(Criterion::kSandApi, false);
   ctx->model.tables.batter.slopeAngle = radians(40.0);
   ctx->model.tables.batter.effectiveSlopeAngle = radians(40.0);
   EXPECT_EQ(errorCodeOf(*ctx, [&] { updateSoilModuli(*ctx); }), 102);
@@ -484,7 +480,7 @@ TEST(ApiSand, SlopeSteeperThanTheFrictionAngleIsAnInputError) {
 }
 
 TEST(ApiSand, UnreasonableFrictionAngleIsCounted) {
-  auto ctx = sandProfile(kApi, false);
+  auto ctx = sandProfile(Criterion::kSandApi, false);
   setValue(ctx->model.soil.layers[1].frictionAngle, 50.0, 50.0);
   updateSoilModuli(*ctx);
   EXPECT_EQ(ctx->model.state.warningOccurrences[303], 41);
@@ -495,7 +491,7 @@ TEST(ApiSand, UnreasonableFrictionAngleIsCounted) {
 // The integral of the resistance over the layer, for the layers below.
 TEST(Sand, IntegratedResistanceOfTheLayer) {
   // API sand: the resistance at 3b/80, trapezoids between the nodes.
-  auto ctx = sandProfile(kApi, false);
+  auto ctx = sandProfile(Criterion::kSandApi, false);
   updateSoilModuli(*ctx);
   double expected = 0.0;
   double previous = 0.0;
@@ -511,7 +507,7 @@ TEST(Sand, IntegratedResistanceOfTheLayer) {
   // node's pu over the layer thickness.
   auto above = makeSoilContext(kUnitsSi);
   AnalysisModel& model = above->model;
-  SoilLayer& sand = addLayer(model, kReese, -1.0, 10.0);
+  SoilLayer& sand = addLayer(model, Criterion::kSandReese, -1.0, 10.0);
   setValue(sand.frictionAngle, 35.0, 35.0);
   setValue(sand.unitWeight, 10.0, 10.0);
   setValue(sand.subgradeK, kK, kK);
@@ -528,7 +524,7 @@ TEST(Sand, IntegratedResistanceOfTheLayer) {
 TEST(LiquefiedSand, CurvesFollowRollinsInTheFirstLayer) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& sand = addLayer(model, kLiquefied, 0.0, 20.0);
+  SoilLayer& sand = addLayer(model, Criterion::kLiquefiedSand, 0.0, 20.0);
   setValue(sand.unitWeight, 9.0, 9.0);
   setUniformPile(model, 20.0, kDiameter);
   placeVerticalNodes(model, 40);
@@ -550,10 +546,10 @@ TEST(LiquefiedSand, DeeperLayersUseTheNormalizedDepth) {
   // vertical effective stress is 20 + 16 = 36 kPa, a depth of 3.6 m at 10 kN/m3.
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& upper = addLayer(model, kReese, 0.0, 2.0);
+  SoilLayer& upper = addLayer(model, Criterion::kSandReese, 0.0, 2.0);
   setValue(upper.frictionAngle, 35.0, 35.0);
   setValue(upper.unitWeight, 10.0, 10.0);
-  SoilLayer& lower = addLayer(model, kLiquefied, 2.0, 20.0);
+  SoilLayer& lower = addLayer(model, Criterion::kLiquefiedSand, 2.0, 20.0);
   setValue(lower.unitWeight, 8.0, 8.0);
   setUniformPile(model, 20.0, kDiameter);
   placeVerticalNodes(model, 40);
@@ -569,7 +565,7 @@ TEST(LiquefiedSand, UsCustomaryUnits) {
   // 24 in pile at 10 ft: zr = 3.048 m; p in lb/in, y in inches.
   auto ctx = makeSoilContext(kUnitsUsCustomary);
   AnalysisModel& model = ctx->model;
-  SoilLayer& sand = addLayer(model, kLiquefied, 0.0, 600.0);
+  SoilLayer& sand = addLayer(model, Criterion::kLiquefiedSand, 0.0, 600.0);
   setValue(sand.unitWeight, 60.0 / 1728.0, 60.0 / 1728.0);
   setUniformPile(model, 600.0, 24.0);
   placeVerticalNodes(model, 40);
@@ -617,7 +613,7 @@ TEST(LiquefiedSand, DiameterFactorAndLimit) {
 TEST(LiquefiedSand, NoDeflectionTakesTheSecantAtTheFirstPrintedDeflection) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& sand = addLayer(model, kLiquefied, 0.0, 20.0);
+  SoilLayer& sand = addLayer(model, Criterion::kLiquefiedSand, 0.0, 20.0);
   setValue(sand.unitWeight, 9.0, 9.0);
   setUniformPile(model, 20.0, kDiameter);
   placeVerticalNodes(model, 40);

@@ -41,7 +41,7 @@ std::string lines(const std::vector<std::string>& rows) {
 TEST(SoftClayPrint, StaticCurveInSiUnits) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& clay = addLayer(model, 1, 0.0, 10.0);
+  SoilLayer& clay = addLayer(model, Criterion::kSoftClay, 0.0, 10.0);
   setValue(clay.cohesion, 24.0, 24.0);
   setValue(clay.unitWeight, 8.0, 8.0);
   setValue(clay.epsilon50, 0.01, 0.01);
@@ -139,7 +139,7 @@ TEST(SoftClayPrint, StaticCurveInSiUnits) {
 TEST(SoftClayPrint, CyclicCurveWithJInUsCustomaryUnits) {
   auto ctx = makeSoilContext(kUnitsUsCustomary);
   AnalysisModel& model = ctx->model;
-  SoilLayer& clay = addLayer(model, 15, 0.0, 240.0);
+  SoilLayer& clay = addLayer(model, Criterion::kSoftClayJ, 0.0, 240.0);
   setValue(clay.cohesion, 500.0 / 144.0, 500.0 / 144.0);
   setValue(clay.unitWeight, 110.0 / 1728.0, 110.0 / 1728.0);
   setValue(clay.epsilon50, 0.01, 0.01);

@@ -23,14 +23,10 @@ using testing::placeVerticalNodes;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kSoftClay = 1;
-constexpr int kSand = 5;
-constexpr int kSoftClayJ = 15;
-
 // A 20 m pile of 0.6 m diameter in one clay layer (SI units) whose strength
 // grows from 20 to 40 kPa and whose unit weight grows from 8 to 10 kN/m3:
 // at depth x, c = 20 + x and the average unit weight above is 8 + 0.05 x.
-std::unique_ptr<engine::RunContext> clayProfile(int criterion, double J, bool cyclic) {
+std::unique_ptr<engine::RunContext> clayProfile(Criterion criterion, double J, bool cyclic) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
   SoilLayer& clay = addLayer(model, criterion, 0.0, 20.0);
@@ -50,19 +46,19 @@ MatlockClay matlockAt(double x, double J, bool cyclic) {
 
 struct CurveCase {
   const char* name;
-  int criterion;
+  Criterion criterion;
   double J;  // 0.5 for "SoftClay"
   bool cyclic;
 };
 
 TEST(SoftClay, CurvesFollowMatlockAtSeveralDepths) {
   const CurveCase cases[] = {
-      {"SoftClay static", kSoftClay, 0.5, false},
-      {"SoftClay cyclic", kSoftClay, 0.5, true},
-      {"SoftClyJ static with J = 0.5", kSoftClayJ, 0.5, false},
-      {"SoftClyJ cyclic with J = 0.5", kSoftClayJ, 0.5, true},
-      {"SoftClyJ static with J = 0.25", kSoftClayJ, 0.25, false},
-      {"SoftClyJ cyclic with J = 0.25", kSoftClayJ, 0.25, true},
+      {"SoftClay static", Criterion::kSoftClay, 0.5, false},
+      {"SoftClay cyclic", Criterion::kSoftClay, 0.5, true},
+      {"SoftClyJ static with J = 0.5", Criterion::kSoftClayJ, 0.5, false},
+      {"SoftClyJ cyclic with J = 0.5", Criterion::kSoftClayJ, 0.5, true},
+      {"SoftClyJ static with J = 0.25", Criterion::kSoftClayJ, 0.25, false},
+      {"SoftClyJ cyclic with J = 0.25", Criterion::kSoftClayJ, 0.25, true},
   };
   // Nodes at 1 m (wedge resistance, above the transition depth), 6 m (around
   // the transition depth) and 15 m (flow-around resistance 9 c b).
@@ -91,7 +87,7 @@ TEST(SoftClay, UltimateResistanceAboveAndBelowTheTransitionDepth) {
   // Static curves far beyond 8 y50 carry pu itself.
   for (const double J : {0.5, 0.25}) {
     SCOPED_TRACE(J);
-    auto ctx = clayProfile(kSoftClayJ, J, false);
+    auto ctx = clayProfile(Criterion::kSoftClayJ, J, false);
     PileModel& pile = ctx->model.pileModel;
     for (int node = 2; node <= pile.N; ++node) pile.y(node) = 1.0;
     updateSoilModuli(*ctx);
@@ -206,8 +202,9 @@ TEST(SoftClay, DefaultStrainFactorFromTheStrength) {
 }
 
 TEST(SoftClay, MissingStrainFactorInGeneralUnitsStopsWithoutAMessage) {
-  for (const auto& [criterion, code] : {std::pair{kSoftClay, 237}, std::pair{kSoftClayJ, 238}}) {
-    SCOPED_TRACE(criterion);
+  for (const auto& [criterion, code] :
+       {std::pair{Criterion::kSoftClay, 237}, std::pair{Criterion::kSoftClayJ, 238}}) {
+    SCOPED_TRACE(criterionRow(criterion).key);
     auto ctx = clayProfile(criterion, 0.5, false);
     ctx->model.options.IUNITS = kUnitsGeneral;
     setValue(ctx->model.soil.layers[1].epsilon50, 0.0, 0.0);
@@ -230,7 +227,7 @@ TEST(SoftClay, StrongClayWarningsAwayFromInterfaces) {
     auto ctx = makeSoilContext(c.units);
     AnalysisModel& model = ctx->model;
     for (double top : {0.0, 10.0}) {
-      SoilLayer& layer = addLayer(model, kSoftClay, top, top + 10.0);
+      SoilLayer& layer = addLayer(model, Criterion::kSoftClay, top, top + 10.0);
       setValue(layer.cohesion, c.c, c.c);
       setValue(layer.unitWeight, 0.01, 0.01);
       setValue(layer.epsilon50, 0.01, 0.01);
@@ -243,7 +240,7 @@ TEST(SoftClay, StrongClayWarningsAwayFromInterfaces) {
     EXPECT_EQ(model.state.lastWarningCode, -c.warning);
   }
   // At the limit itself no warning.
-  auto ctx = clayProfile(kSoftClay, 0.5, false);
+  auto ctx = clayProfile(Criterion::kSoftClay, 0.5, false);
   setValue(ctx->model.soil.layers[1].cohesion, 59.85, 59.85);
   updateSoilModuli(*ctx);
   EXPECT_EQ(ctx->model.state.warningCount, 0);
@@ -251,18 +248,18 @@ TEST(SoftClay, StrongClayWarningsAwayFromInterfaces) {
 
 TEST(SoftClay, ZeroStrengthBelowTheFirstNodeIsAnInputError) {
   struct Case {
-    int criterion;
+    Criterion criterion;
     int code;
     const char* problem;
   };
   const Case cases[] = {
-      {kSoftClay, 112,
+      {Criterion::kSoftClay, 112,
        "Problem:  A negative or zero value of cohesion was input for a soft clay soil."},
-      {kSoftClayJ, 171,
+      {Criterion::kSoftClayJ, 171,
        "Problem:  A negative or zero value of cohesion was input for a soft clay soil with J."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.criterion);
+    SCOPED_TRACE(criterionRow(c.criterion).key);
     auto ctx = clayProfile(c.criterion, 0.5, false);
     // Strength falls from 10 to -10 kPa: zero at 10 m, node 21.
     setValue(ctx->model.soil.layers[1].cohesion, 10.0, -10.0);
@@ -298,10 +295,10 @@ TEST(SoftClay, ZeroStrengthBelowTheFirstNodeIsAnInputError) {
 TEST(SoftClay, ZeroStrengthAtTheFirstNodeOfALowerLayerIsAccepted) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& sand = addLayer(model, kSand, 0.0, 5.0);
+  SoilLayer& sand = addLayer(model, Criterion::kSandReese, 0.0, 5.0);
   setValue(sand.unitWeight, 9.0, 9.0);
   setValue(sand.frictionAngle, 35.0, 35.0);
-  SoilLayer& clay = addLayer(model, kSoftClay, 5.0, 10.0);
+  SoilLayer& clay = addLayer(model, Criterion::kSoftClay, 5.0, 10.0);
   setValue(clay.cohesion, 0.0, 20.0);
   setValue(clay.unitWeight, 9.0, 9.0);
   setValue(clay.epsilon50, 0.01, 0.01);
@@ -316,7 +313,7 @@ TEST(SoftClay, ZeroStrengthAtTheFirstNodeOfALowerLayerIsAccepted) {
 TEST(SoftClay, IntegratedResistanceOfTheLayer) {
   for (const bool cyclic : {false, true}) {
     SCOPED_TRACE(cyclic);
-    auto ctx = clayProfile(kSoftClay, 0.5, cyclic);
+    auto ctx = clayProfile(Criterion::kSoftClay, 0.5, cyclic);
     updateSoilModuli(*ctx);
     const double h = 0.5;
     double expected = 0.0;
@@ -344,7 +341,7 @@ TEST(SoftClay, IntegratedResistanceOfTheLayer) {
   // from 3 c D at the surface to pu at the last node over the layer thickness.
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& clay = addLayer(model, kSoftClay, -1.0, 10.0);
+  SoilLayer& clay = addLayer(model, Criterion::kSoftClay, -1.0, 10.0);
   setValue(clay.cohesion, 30.0, 30.0);
   setValue(clay.unitWeight, 9.0, 9.0);
   setValue(clay.epsilon50, 0.01, 0.01);
@@ -357,7 +354,7 @@ TEST(SoftClay, IntegratedResistanceOfTheLayer) {
 
 TEST(SoftClay, ModulusNotANumberStopsTheRun) {
   struct Case {
-    int criterion;
+    Criterion criterion;
     double deflection;  // 0: the limiting modulus, otherwise the secant
     int code;
     std::string block;
@@ -365,19 +362,19 @@ TEST(SoftClay, ModulusNotANumberStopsTheRun) {
   const std::string last =
       "This problem is usually due to a required soil property being left equal to zero.\n";
   const Case cases[] = {
-      {kSoftClay, 0.0, 233,
+      {Criterion::kSoftClay, 0.0, 233,
        "**** Runtime Error No. 33 ****\n\nThe default value of soil modulus computed in soft clay "
        "is not-a-number for node number 1\n\n" +
            last},
-      {kSoftClay, 0.01, 234,
+      {Criterion::kSoftClay, 0.01, 234,
        "**** Runtime Error No. 34 ****\nThe computed value of soil modulus computed in soft clay "
        "is not-a-number for node number 1\n" +
            last},
-      {kSoftClayJ, 0.0, 235,
+      {Criterion::kSoftClayJ, 0.0, 235,
        "**** Runtime Error No. 35 ****\n\nThe default value of soil modulus computed in API soft "
        "clay is not-a-number for node number 1\n\n" +
            last},
-      {kSoftClayJ, 0.01, 236,
+      {Criterion::kSoftClayJ, 0.01, 236,
        "**** Runtime Error No 36. ****\nThe computed value of soil modulus computed in API soft "
        "clay is not-a-number for node number 1\n" +
            last},

@@ -24,9 +24,9 @@ inline std::unique_ptr<engine::RunContext> makeSoilContext(int unitSystem) {
   return ctx;
 }
 
-// Appends a layer with the criterion code and its depths; returns it for the
+// Appends a layer with the criterion and its depths; returns it for the
 // property values.
-inline SoilLayer& addLayer(AnalysisModel& model, int criterion, double top, double bottom) {
+inline SoilLayer& addLayer(AnalysisModel& model, Criterion criterion, double top, double bottom) {
   Soil& soil = model.soil;
   SoilLayer& layer = soil.layers[static_cast<std::size_t>(++soil.numberOfLayers)];
   layer = SoilLayer{};

@@ -20,19 +20,10 @@ using testing::makeSoilContext;
 using testing::setValue;
 
 // Criterion codes of the key table.
-constexpr int kSoftClay = 1;
-constexpr int kStiffClay = 3;
-constexpr int kSand = 5;
-constexpr int kWeakRock = 8;
-constexpr int kPiedmont = 10;
-constexpr int kCementedSilt = 11;
-constexpr int kElasticSubgrade = 13;
-constexpr int kUserPy = 14;
-constexpr int kMassiveRock = 16;
 
 TEST(SoilProfile, StrengthIsInterpolatedLinearlyInsideALayer) {
   auto ctx = makeSoilContext(kUnitsSi);
-  setValue(addLayer(ctx->model, kSoftClay, 0.0, 10.0).cohesion, 10.0, 30.0);
+  setValue(addLayer(ctx->model, Criterion::kSoftClay, 0.0, 10.0).cohesion, 10.0, 30.0);
   ctx->model.pile.length = 10.0;
   EXPECT_DOUBLE_EQ(fn_c(*ctx, 2.5), 15.0);
   EXPECT_DOUBLE_EQ(fn_c(*ctx, 0.0), 10.0);
@@ -47,8 +38,8 @@ TEST(SoilProfile, StrengthIsInterpolatedLinearlyInsideALayer) {
 // fn_c where two layers meet at 5: the class of each layer's soil decides.
 struct InterfaceCase {
   const char* name;
-  int upper;
-  int lower;
+  Criterion upper;
+  Criterion lower;
   double ca;  // bottom value of the upper layer
   double cb;  // top value of the lower layer
   double pileLength;
@@ -57,18 +48,28 @@ struct InterfaceCase {
 
 TEST(SoilProfile, StrengthAtAnInterfaceFollowsTheSoilClasses) {
   const InterfaceCase cases[] = {
-      {"clay over sand keeps the clay", kSoftClay, kSand, 500.0, 0.0, 10.0, 500.0},
-      {"sand over clay takes the clay", kSand, kSoftClay, 0.0, 500.0, 10.0, 500.0},
-      {"clay over rock leans to the clay", kSoftClay, kWeakRock, 10.0, 100.0, 10.0, 60.0},
-      {"rock over clay leans to the clay", kWeakRock, kSoftClay, 100.0, 10.0, 10.0, 60.0},
-      {"two clays average", kSoftClay, kStiffClay, 10.0, 30.0, 10.0, 20.0},
-      {"two rocks average", kWeakRock, kMassiveRock, 100.0, 300.0, 10.0, 200.0},
-      {"clay over user curves keeps the clay", kSoftClay, kUserPy, 10.0, 0.0, 10.0, 10.0},
-      {"elastic subgrade over clay takes the clay", kElasticSubgrade, kSoftClay, 0.0, 40.0, 10.0,
-       40.0},
-      {"silt with strength counts as clay", kCementedSilt, kSoftClay, 20.0, 40.0, 10.0, 30.0},
-      {"silt without strength counts as sand", kCementedSilt, kSoftClay, 0.0, 40.0, 10.0, 40.0},
-      {"two clays at the pile tip keep the upper", kSoftClay, kSoftClay, 10.0, 30.0, 5.0, 10.0},
+      {"clay over sand keeps the clay", Criterion::kSoftClay, Criterion::kSandReese, 500.0, 0.0,
+       10.0, 500.0},
+      {"sand over clay takes the clay", Criterion::kSandReese, Criterion::kSoftClay, 0.0, 500.0,
+       10.0, 500.0},
+      {"clay over rock leans to the clay", Criterion::kSoftClay, Criterion::kWeakRock, 10.0, 100.0,
+       10.0, 60.0},
+      {"rock over clay leans to the clay", Criterion::kWeakRock, Criterion::kSoftClay, 100.0, 10.0,
+       10.0, 60.0},
+      {"two clays average", Criterion::kSoftClay, Criterion::kStiffClayNoFreeWater, 10.0, 30.0,
+       10.0, 20.0},
+      {"two rocks average", Criterion::kWeakRock, Criterion::kMassiveRock, 100.0, 300.0, 10.0,
+       200.0},
+      {"clay over user curves keeps the clay", Criterion::kSoftClay, Criterion::kUserPy, 10.0, 0.0,
+       10.0, 10.0},
+      {"elastic subgrade over clay takes the clay", Criterion::kElasticSubgrade,
+       Criterion::kSoftClay, 0.0, 40.0, 10.0, 40.0},
+      {"silt with strength counts as clay", Criterion::kCementedSilt, Criterion::kSoftClay, 20.0,
+       40.0, 10.0, 30.0},
+      {"silt without strength counts as sand", Criterion::kCementedSilt, Criterion::kSoftClay, 0.0,
+       40.0, 10.0, 40.0},
+      {"two clays at the pile tip keep the upper", Criterion::kSoftClay, Criterion::kSoftClay, 10.0,
+       30.0, 5.0, 10.0},
   };
   for (const InterfaceCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,7 +95,7 @@ enum class Query { kE50, kJ, kPhi, kRqd, kKrm };
 struct QueryCase {
   const char* name;
   Query query;
-  int criterion;
+  Criterion criterion;
   LayerValue SoilLayer::*slot;  // where the layer holds the value
   double upper;                 // bottom value of the upper layer
   double lower;                 // top value of the lower layer
@@ -120,27 +121,36 @@ double runQuery(engine::RunContext& ctx, Query query, double x) {
 
 TEST(SoilProfile, EachQueryHasItsInterfaceRule) {
   const QueryCase cases[] = {
-      {"phi: upper not given", Query::kPhi, kSand, &SoilLayer::frictionAngle, 0.0, 30.0, 10.0,
-       30.0},
-      {"phi: lower not given", Query::kPhi, kSand, &SoilLayer::frictionAngle, 30.0, 0.0, 10.0,
-       30.0},
-      {"phi: both given", Query::kPhi, kSand, &SoilLayer::frictionAngle, 30.0, 36.0, 10.0, 33.0},
-      {"phi: at the tip", Query::kPhi, kSand, &SoilLayer::frictionAngle, 30.0, 36.0, 5.0, 30.0},
-      {"e50: both given", Query::kE50, kSoftClay, &SoilLayer::epsilon50, 0.01, 0.02, 10.0, 0.015},
-      {"e50: upper not given", Query::kE50, kSoftClay, &SoilLayer::epsilon50, 0.0, 0.02, 10.0,
-       0.02},
-      {"e50: at the tip", Query::kE50, kSoftClay, &SoilLayer::epsilon50, 0.01, 0.02, 5.0, 0.01},
-      {"e50: none given", Query::kE50, kSoftClay, &SoilLayer::epsilon50, 0.0, 0.0, 10.0, 0.0},
-      {"e50 slot of weak rock holds k_rm", Query::kE50, kWeakRock, &SoilLayer::krm, 0.0005, 0.0001,
-       10.0, 0.0003},
-      {"J: both given", Query::kJ, kSoftClay, &SoilLayer::jFactor, 0.5, 0.25, 10.0, 0.375},
-      {"RQD: both given", Query::kRqd, kWeakRock, &SoilLayer::rqd, 50.0, 70.0, 10.0, 60.0},
-      {"RQD: no tip exception", Query::kRqd, kWeakRock, &SoilLayer::rqd, 50.0, 70.0, 5.0, 60.0},
-      {"RQD: upper not given", Query::kRqd, kWeakRock, &SoilLayer::rqd, 0.0, 70.0, 10.0, 70.0},
-      {"k_rm: the lower layer's", Query::kKrm, kWeakRock, &SoilLayer::krm, 0.0005, 0.0001, 10.0,
-       0.0001},
-      {"k_rm: at the tip the upper", Query::kKrm, kWeakRock, &SoilLayer::krm, 0.0005, 0.0001, 5.0,
-       0.0005},
+      {"phi: upper not given", Query::kPhi, Criterion::kSandReese, &SoilLayer::frictionAngle, 0.0,
+       30.0, 10.0, 30.0},
+      {"phi: lower not given", Query::kPhi, Criterion::kSandReese, &SoilLayer::frictionAngle, 30.0,
+       0.0, 10.0, 30.0},
+      {"phi: both given", Query::kPhi, Criterion::kSandReese, &SoilLayer::frictionAngle, 30.0, 36.0,
+       10.0, 33.0},
+      {"phi: at the tip", Query::kPhi, Criterion::kSandReese, &SoilLayer::frictionAngle, 30.0, 36.0,
+       5.0, 30.0},
+      {"e50: both given", Query::kE50, Criterion::kSoftClay, &SoilLayer::epsilon50, 0.01, 0.02,
+       10.0, 0.015},
+      {"e50: upper not given", Query::kE50, Criterion::kSoftClay, &SoilLayer::epsilon50, 0.0, 0.02,
+       10.0, 0.02},
+      {"e50: at the tip", Query::kE50, Criterion::kSoftClay, &SoilLayer::epsilon50, 0.01, 0.02, 5.0,
+       0.01},
+      {"e50: none given", Query::kE50, Criterion::kSoftClay, &SoilLayer::epsilon50, 0.0, 0.0, 10.0,
+       0.0},
+      {"e50 slot of weak rock holds k_rm", Query::kE50, Criterion::kWeakRock, &SoilLayer::krm,
+       0.0005, 0.0001, 10.0, 0.0003},
+      {"J: both given", Query::kJ, Criterion::kSoftClay, &SoilLayer::jFactor, 0.5, 0.25, 10.0,
+       0.375},
+      {"RQD: both given", Query::kRqd, Criterion::kWeakRock, &SoilLayer::rqd, 50.0, 70.0, 10.0,
+       60.0},
+      {"RQD: no tip exception", Query::kRqd, Criterion::kWeakRock, &SoilLayer::rqd, 50.0, 70.0, 5.0,
+       60.0},
+      {"RQD: upper not given", Query::kRqd, Criterion::kWeakRock, &SoilLayer::rqd, 0.0, 70.0, 10.0,
+       70.0},
+      {"k_rm: the lower layer's", Query::kKrm, Criterion::kWeakRock, &SoilLayer::krm, 0.0005,
+       0.0001, 10.0, 0.0001},
+      {"k_rm: at the tip the upper", Query::kKrm, Criterion::kWeakRock, &SoilLayer::krm, 0.0005,
+       0.0001, 5.0, 0.0005},
   };
   for (const QueryCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,7 +169,7 @@ TEST(SoilProfile, EachQueryHasItsInterfaceRule) {
 
 TEST(SoilProfile, StrainAndJBelowTheProfileAreZeroWithoutAnError) {
   auto ctx = makeSoilContext(kUnitsSi);
-  SoilLayer& layer = addLayer(ctx->model, 15, 0.0, 10.0);
+  SoilLayer& layer = addLayer(ctx->model, Criterion::kSoftClayJ, 0.0, 10.0);
   setValue(layer.epsilon50, 0.01, 0.02);
   setValue(layer.jFactor, 0.5, 0.5);
   EXPECT_EQ(fn_e50(ctx->model, 12.0), 0.0);
@@ -170,7 +180,7 @@ TEST(SoilProfile, StrainAndJBelowTheProfileAreZeroWithoutAnError) {
 
 TEST(SoilProfile, AverageStrengthIntegratesFromTheGroundSurface) {
   auto ctx = makeSoilContext(kUnitsSi);
-  setValue(addLayer(ctx->model, kSoftClay, 0.0, 10.0).cohesion, 0.0, 2.0);
+  setValue(addLayer(ctx->model, Criterion::kSoftClay, 0.0, 10.0).cohesion, 0.0, 2.0);
   // c grows from 0 to 2: the average over the upper half is 0.5.
   EXPECT_DOUBLE_EQ(fn_CAvg(*ctx, 5.0), 0.5);
   EXPECT_DOUBLE_EQ(fn_CAvg(*ctx, 10.0), 1.0);
@@ -179,8 +189,8 @@ TEST(SoilProfile, AverageStrengthIntegratesFromTheGroundSurface) {
   // Two layers: 2 over 0..4, then 4 growing to 10 over 4..10. To 7 m:
   // (2 x 4 + (4 + 7) / 2 x 3) / 7 = 24.5 / 7.
   auto layered = makeSoilContext(kUnitsSi);
-  setValue(addLayer(layered->model, kSoftClay, 0.0, 4.0).cohesion, 2.0, 2.0);
-  setValue(addLayer(layered->model, kSoftClay, 4.0, 10.0).cohesion, 4.0, 10.0);
+  setValue(addLayer(layered->model, Criterion::kSoftClay, 0.0, 4.0).cohesion, 2.0, 2.0);
+  setValue(addLayer(layered->model, Criterion::kSoftClay, 4.0, 10.0).cohesion, 4.0, 10.0);
   layered->model.pile.length = 10.0;
   EXPECT_DOUBLE_EQ(fn_CAvg(*layered, 7.0), 3.5);
   // At the ground surface: the strength there.
@@ -189,8 +199,8 @@ TEST(SoilProfile, AverageStrengthIntegratesFromTheGroundSurface) {
 
 TEST(SoilProfile, AverageUnitWeightStartsWithTheFirstPositiveValue) {
   auto ctx = makeSoilContext(kUnitsSi);
-  setValue(addLayer(ctx->model, kSoftClay, 1.0, 5.0).unitWeight, 0.0, 10.0);
-  setValue(addLayer(ctx->model, kSoftClay, 5.0, 9.0).unitWeight, 12.0, 12.0);
+  setValue(addLayer(ctx->model, Criterion::kSoftClay, 1.0, 5.0).unitWeight, 0.0, 10.0);
+  setValue(addLayer(ctx->model, Criterion::kSoftClay, 5.0, 9.0).unitWeight, 12.0, 12.0);
   ctx->model.pile.length = 9.0;
   // At the ground surface (1 m below the head) the first positive weight of
   // the list, the bottom of the first layer, not an average.
@@ -211,7 +221,7 @@ struct ErrorCase {
 };
 
 void oneClayLayer(AnalysisModel& model) {
-  SoilLayer& layer = addLayer(model, kSoftClay, 0.0, 10.0);
+  SoilLayer& layer = addLayer(model, Criterion::kSoftClay, 0.0, 10.0);
   setValue(layer.cohesion, 10.0, 20.0);
   setValue(layer.unitWeight, 8.0, 8.0);
   setValue(layer.frictionAngle, 30.0, 30.0);
@@ -243,24 +253,24 @@ TEST(SoilProfile, EachQueryErrorStopsTheRunWithItsBlock) {
        true},
       {"layer without thickness",
        [](AnalysisModel& model) {
-         addLayer(model, kSoftClay, 0.0, 0.0);
-         setValue(addLayer(model, kSoftClay, 0.0, 10.0).cohesion, 10.0, 10.0);
+         addLayer(model, Criterion::kSoftClay, 0.0, 0.0);
+         setValue(addLayer(model, Criterion::kSoftClay, 0.0, 10.0).cohesion, 10.0, 10.0);
          model.pile.length = 10.0;
        },
        [](engine::RunContext& ctx) { fn_c(ctx, -1.0); }, 160, "**** Input Data Error No. 60 ****",
        true},
       {"Piedmont soil against clay",
        [](AnalysisModel& model) {
-         setValue(addLayer(model, kPiedmont, 0.0, 5.0).cohesion, 1.0, 1.0);
-         setValue(addLayer(model, kSoftClay, 5.0, 10.0).cohesion, 10.0, 10.0);
+         setValue(addLayer(model, Criterion::kPiedmont, 0.0, 5.0).cohesion, 1.0, 1.0);
+         setValue(addLayer(model, Criterion::kSoftClay, 5.0, 10.0).cohesion, 10.0, 10.0);
          model.pile.length = 10.0;
        },
        [](engine::RunContext& ctx) { fn_c(ctx, 5.0); }, 230, " ***** Runtime Error No. 30 *****",
        false},
       {"interface without a layer pair",
        [](AnalysisModel& model) {
-         setValue(addLayer(model, kSoftClay, 0.0, 5.0).cohesion, 10.0, 10.0);
-         setValue(addLayer(model, kSoftClay, 6.0, 10.0).cohesion, 10.0, 10.0);
+         setValue(addLayer(model, Criterion::kSoftClay, 0.0, 5.0).cohesion, 10.0, 10.0);
+         setValue(addLayer(model, Criterion::kSoftClay, 6.0, 10.0).cohesion, 10.0, 10.0);
          model.pile.length = 10.0;
        },
        [](engine::RunContext& ctx) { fn_c(ctx, 5.0); }, 999,
@@ -304,8 +314,8 @@ TEST(SoilProfile, StrengthBelowTheProfileWritesItsBlock) {
 
 TEST(SoilProfile, UnknownPairOfSoilsWritesTheTraceBlock) {
   auto ctx = makeSoilContext(kUnitsSi);
-  setValue(addLayer(ctx->model, kPiedmont, 0.0, 5.0).cohesion, 1.0, 1.0);
-  setValue(addLayer(ctx->model, kSoftClay, 5.0, 10.0).cohesion, 10.0, 10.0);
+  setValue(addLayer(ctx->model, Criterion::kPiedmont, 0.0, 5.0).cohesion, 1.0, 1.0);
+  setValue(addLayer(ctx->model, Criterion::kSoftClay, 5.0, 10.0).cohesion, 10.0, 10.0);
   ctx->model.pile.length = 10.0;
   EXPECT_EQ(errorCodeOf(*ctx, [&] { fn_c(*ctx, 5.0); }), 230);
   const std::string report = ctx->report.text();

@@ -45,7 +45,7 @@ std::string lines(const std::vector<std::string>& rows) {
 TEST(StiffClayPrint, StaticCurveWithoutFreeWaterInSiUnits) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& clay = addLayer(model, 3, 0.0, 10.0);
+  SoilLayer& clay = addLayer(model, Criterion::kStiffClayNoFreeWater, 0.0, 10.0);
   setValue(clay.cohesion, 100.0, 100.0);
   setValue(clay.unitWeight, 10.0, 10.0);
   setValue(clay.epsilon50, 0.007, 0.007);

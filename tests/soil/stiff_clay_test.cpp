@@ -26,10 +26,6 @@ using testing::setUniformPile;
 using testing::setValue;
 using testing::WelchReeseClay;
 
-constexpr int kFreeWater = 2;  // "StfClyBW"
-constexpr int kNoWater = 3;    // "StfClyAW"
-constexpr int kWithK = 4;      // "StfClyAK"
-
 // A 20 m pile of 0.8 m diameter in one stiff clay layer (SI units), a node
 // every 0.5 m: c = 60 + 5 x kPa, unit weight 9 + 0.1 x kN/m3 (average above
 // x: 9 + 0.05 x), eps50 = 0.007, k = 200000 kN/m3.
@@ -37,7 +33,8 @@ constexpr double kDiameter = 0.8;
 constexpr double kE50 = 0.007;
 constexpr double kK = 200000.0;
 
-std::unique_ptr<engine::RunContext> stiffClayProfile(int criterion, bool cyclic, double N = 100.0) {
+std::unique_ptr<engine::RunContext> stiffClayProfile(Criterion criterion, bool cyclic,
+                                                     double N = 100.0) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
   SoilLayer& clay = addLayer(model, criterion, 0.0, 20.0);
@@ -73,8 +70,9 @@ double resistanceAt(engine::RunContext& ctx, int node, double d) {
 constexpr int kNodes[] = {3, 9, 31};
 
 TEST(StiffClayNoFreeWater, StaticCurveFollowsWelchAndReese) {
-  for (const int criterion : {kNoWater, kWithK}) {
-    SCOPED_TRACE(criterion);
+  for (const Criterion criterion :
+       {Criterion::kStiffClayNoFreeWater, Criterion::kStiffClayNoFreeWaterK}) {
+    SCOPED_TRACE(criterionRow(criterion).key);
     auto ctx = stiffClayProfile(criterion, false);
     for (int node : kNodes) {
       const double x = (node - 1) * 0.5;
@@ -86,7 +84,8 @@ TEST(StiffClayNoFreeWater, StaticCurveFollowsWelchAndReese) {
         const double y = multiple * y50;
         double expected = testing::welchReeseStaticP(clay, y);
         // With k, the initial straight line k z y cuts the curve off.
-        if (criterion == kWithK) expected = std::min(expected, kK * x * y);
+        if (criterion == Criterion::kStiffClayNoFreeWaterK)
+          expected = std::min(expected, kK * x * y);
         EXPECT_NEAR(resistanceAt(*ctx, node, y), expected, 1e-6 * expected);
       }
     }
@@ -96,7 +95,7 @@ TEST(StiffClayNoFreeWater, StaticCurveFollowsWelchAndReese) {
 TEST(StiffClayNoFreeWater, CyclicDeflectionsGrowWithTheNumberOfCycles) {
   for (const double N : {10.0, 100.0, 5000.0}) {
     SCOPED_TRACE(N);
-    auto ctx = stiffClayProfile(kNoWater, true, N);
+    auto ctx = stiffClayProfile(Criterion::kStiffClayNoFreeWater, true, N);
     for (int node : kNodes) {
       const double x = (node - 1) * 0.5;
       SCOPED_TRACE(x);
@@ -117,7 +116,7 @@ TEST(StiffClayNoFreeWater, CyclicDeflectionsGrowWithTheNumberOfCycles) {
 }
 
 TEST(StiffClayNoFreeWater, UltimateResistanceIsTheWedgeNearTheSurfaceAndFlowAtDepth) {
-  auto ctx = stiffClayProfile(kNoWater, false);
+  auto ctx = stiffClayProfile(Criterion::kStiffClayNoFreeWater, false);
   const struct {
     int node;
     bool wedge;
@@ -135,8 +134,9 @@ TEST(StiffClayNoFreeWater, UltimateResistanceIsTheWedgeNearTheSurfaceAndFlowAtDe
 
 TEST(StiffClayNoFreeWater, SmallDeflectionsUseTheLimitingModulus) {
   // p- and y-multipliers 0.7 and 1.5 throughout.
-  for (const int criterion : {kNoWater, kWithK}) {
-    SCOPED_TRACE(criterion);
+  for (const Criterion criterion :
+       {Criterion::kStiffClayNoFreeWater, Criterion::kStiffClayNoFreeWaterK}) {
+    SCOPED_TRACE(criterionRow(criterion).key);
     auto ctx = stiffClayProfile(criterion, false);
     MultiplierTable& table = ctx->model.tables.multipliers;
     table.rows = 2;
@@ -152,7 +152,7 @@ TEST(StiffClayNoFreeWater, SmallDeflectionsUseTheLimitingModulus) {
     // 0.00002 b with the multipliers, "StfClyAK" the slope k z without them.
     resistanceAt(*ctx, node, 0.0);
     const double Es = ctx->model.pileModel.node[node].Es;
-    if (criterion == kNoWater) {
+    if (criterion == Criterion::kStiffClayNoFreeWater) {
       const double kl = 0.7 / 1.5 * testing::welchReeseStaticP(clay, limit) / limit;
       EXPECT_NEAR(Es, kl, 1e-6 * kl);
       // Up to 0.00002 b (relative deflection / ym) the same modulus.
@@ -163,7 +163,8 @@ TEST(StiffClayNoFreeWater, SmallDeflectionsUseTheLimitingModulus) {
     // Beyond it: pm p(d / ym).
     const double d = 1.2 * limit * 1.5;
     double expected = 0.7 * testing::welchReeseStaticP(clay, d / 1.5);
-    if (criterion == kWithK) expected = std::min(expected, 0.7 * kK * x * d / 1.5);
+    if (criterion == Criterion::kStiffClayNoFreeWaterK)
+      expected = std::min(expected, 0.7 * kK * x * d / 1.5);
     EXPECT_NEAR(resistanceAt(*ctx, node, d), expected, 1e-6 * expected);
   }
 }
@@ -171,11 +172,11 @@ TEST(StiffClayNoFreeWater, SmallDeflectionsUseTheLimitingModulus) {
 TEST(StiffClayNoFreeWater, TheNumberOfCyclesIsAtLeastOne) {
   // The criteria count the cycles from one on in a profile with "StfClyAW";
   // the input keeps the count it was given.
-  auto withoutK = stiffClayProfile(kNoWater, false, 0.0);
+  auto withoutK = stiffClayProfile(Criterion::kStiffClayNoFreeWater, false, 0.0);
   updateSoilModuli(*withoutK);
   EXPECT_EQ(cyclesOfLoading(withoutK->model), 1.0);
   EXPECT_EQ(withoutK->model.options.numberOfCycles, 0.0);
-  auto withK = stiffClayProfile(kWithK, false, 0.0);
+  auto withK = stiffClayProfile(Criterion::kStiffClayNoFreeWaterK, false, 0.0);
   updateSoilModuli(*withK);
   EXPECT_EQ(cyclesOfLoading(withK->model), 0.0);
   EXPECT_EQ(withK->model.options.numberOfCycles, 0.0);
@@ -184,7 +185,7 @@ TEST(StiffClayNoFreeWater, TheNumberOfCyclesIsAtLeastOne) {
 TEST(StiffClayFreeWater, CurvesFollowReeseCoxAndKoop) {
   for (const bool cyclic : {false, true}) {
     SCOPED_TRACE(cyclic);
-    auto ctx = stiffClayProfile(kFreeWater, cyclic);
+    auto ctx = stiffClayProfile(Criterion::kStiffClayFreeWater, cyclic);
     for (int node : kNodes) {
       const double x = (node - 1) * 0.5;
       SCOPED_TRACE(x);
@@ -235,11 +236,11 @@ TEST(StiffClayFreeWater, EmpiricalFactors) {
 TEST(StiffClayFreeWater, AverageStrengthOfADeeperLayer) {
   auto ctx = makeSoilContext(kUnitsSi);
   AnalysisModel& model = ctx->model;
-  SoilLayer& upper = addLayer(model, kNoWater, 0.0, 1.0);
+  SoilLayer& upper = addLayer(model, Criterion::kStiffClayNoFreeWater, 0.0, 1.0);
   setValue(upper.cohesion, 4.0, 4.0);
   setValue(upper.unitWeight, 9.0, 9.0);
   setValue(upper.epsilon50, kE50, kE50);
-  SoilLayer& lower = addLayer(model, kFreeWater, 1.0, 20.0);
+  SoilLayer& lower = addLayer(model, Criterion::kStiffClayFreeWater, 1.0, 20.0);
   setValue(lower.cohesion, 100.0, 290.0);
   setValue(lower.unitWeight, 9.0, 9.0);
   setValue(lower.epsilon50, kE50, kE50);
@@ -336,8 +337,9 @@ TEST(StiffClay, DefaultSubgradeModulusByStrengthClass) {
 }
 
 TEST(StiffClay, DefaultsTakeThePlaceOfMissingValues) {
-  for (const int criterion : {kFreeWater, kWithK}) {
-    SCOPED_TRACE(criterion);
+  for (const Criterion criterion :
+       {Criterion::kStiffClayFreeWater, Criterion::kStiffClayNoFreeWaterK}) {
+    SCOPED_TRACE(criterionRow(criterion).key);
     auto ctx = stiffClayProfile(criterion, false);
     SoilLayer& layer = ctx->model.soil.layers[1];
     setValue(layer.epsilon50, 0.0, 0.0);
@@ -346,9 +348,9 @@ TEST(StiffClay, DefaultsTakeThePlaceOfMissingValues) {
     const double x = 4.0;
     const double y = 0.0003;
     const double e50 = 0.007000000216066837;
-    const double k = criterion == kFreeWater ? 135723.5625 : 135723.59375;
+    const double k = criterion == Criterion::kStiffClayFreeWater ? 135723.5625 : 135723.59375;
     double expected = 0.0;
-    if (criterion == kFreeWater) {
+    if (criterion == Criterion::kStiffClayFreeWater) {
       expected = testing::reeseCoxKoopStaticP({80.0, 70.0, 9.2, e50, kDiameter, x, k}, y);
     } else {
       const WelchReeseClay clay{80.0, 9.2, e50, kDiameter, x};
@@ -358,7 +360,7 @@ TEST(StiffClay, DefaultsTakeThePlaceOfMissingValues) {
   }
   // A bottom value of k that is not positive takes the top value; the input
   // keeps the value it was given.
-  auto ctx = stiffClayProfile(kWithK, false);
+  auto ctx = stiffClayProfile(Criterion::kStiffClayNoFreeWaterK, false);
   setValue(ctx->model.soil.layers[1].subgradeK, 1000.0, -5.0);
   const double x = 4.0;
   const double y = 1e-5;
@@ -369,24 +371,24 @@ TEST(StiffClay, DefaultsTakeThePlaceOfMissingValues) {
 
 TEST(StiffClay, StrengthWarningsAwayFromInterfaces) {
   struct Case {
-    int criterion;
+    Criterion criterion;
     int units;
     double c;  // working units
     int warning;
   };
   const Case cases[] = {
-      {kFreeWater, kUnitsUsCustomary, 490.0 / 144.0, 3051},
-      {kFreeWater, kUnitsUsCustomary, 8100.0 / 144.0, 3052},
-      {kFreeWater, kUnitsSi, 23.9, 3053},
-      {kFreeWater, kUnitsSi, 383.1, 3054},
-      {kNoWater, kUnitsUsCustomary, 490.0 / 144.0, 3061},
-      {kNoWater, kUnitsUsCustomary, 8100.0 / 144.0, 3062},
-      {kNoWater, kUnitsSi, 23.9, 3063},
-      {kNoWater, kUnitsSi, 383.1, 3064},
-      {kWithK, kUnitsUsCustomary, 490.0 / 144.0, 3261},
-      {kWithK, kUnitsUsCustomary, 8100.0 / 144.0, 3262},
-      {kWithK, kUnitsSi, 23.9, 3263},
-      {kWithK, kUnitsSi, 383.1, 3264},
+      {Criterion::kStiffClayFreeWater, kUnitsUsCustomary, 490.0 / 144.0, 3051},
+      {Criterion::kStiffClayFreeWater, kUnitsUsCustomary, 8100.0 / 144.0, 3052},
+      {Criterion::kStiffClayFreeWater, kUnitsSi, 23.9, 3053},
+      {Criterion::kStiffClayFreeWater, kUnitsSi, 383.1, 3054},
+      {Criterion::kStiffClayNoFreeWater, kUnitsUsCustomary, 490.0 / 144.0, 3061},
+      {Criterion::kStiffClayNoFreeWater, kUnitsUsCustomary, 8100.0 / 144.0, 3062},
+      {Criterion::kStiffClayNoFreeWater, kUnitsSi, 23.9, 3063},
+      {Criterion::kStiffClayNoFreeWater, kUnitsSi, 383.1, 3064},
+      {Criterion::kStiffClayNoFreeWaterK, kUnitsUsCustomary, 490.0 / 144.0, 3261},
+      {Criterion::kStiffClayNoFreeWaterK, kUnitsUsCustomary, 8100.0 / 144.0, 3262},
+      {Criterion::kStiffClayNoFreeWaterK, kUnitsSi, 23.9, 3263},
+      {Criterion::kStiffClayNoFreeWaterK, kUnitsSi, 383.1, 3264},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warning);
@@ -407,26 +409,26 @@ TEST(StiffClay, StrengthWarningsAwayFromInterfaces) {
     EXPECT_EQ(model.state.lastWarningCode, -c.warning);
   }
   // Within the limits no warning.
-  auto ctx = stiffClayProfile(kFreeWater, false);
+  auto ctx = stiffClayProfile(Criterion::kStiffClayFreeWater, false);
   updateSoilModuli(*ctx);
   EXPECT_EQ(ctx->model.state.warningCount, 0);
 }
 
 TEST(StiffClay, ZeroStrengthBelowTheFirstNodeIsAnInputError) {
   struct Case {
-    int criterion;
+    Criterion criterion;
     int code;
     std::string block;
   };
   const Case cases[] = {
-      {kNoWater, 113,
+      {Criterion::kStiffClayNoFreeWater, 113,
        "**** Input Data Error No. 13 ****\n"
        "\n"
        "An error was detected in the input data.\n"
        "Problem:  Zero was input for cohesion of stiff clay without free water.\n"
        "\n"
        "Solution:  Please check the values of soil shear strength and revise the input data.\n"},
-      {kWithK, 113,
+      {Criterion::kStiffClayNoFreeWaterK, 113,
        "**** Input Data Error No. 13 ****\n"
        "\n"
        "An error was detected in the input data.\n"
@@ -434,7 +436,7 @@ TEST(StiffClay, ZeroStrengthBelowTheFirstNodeIsAnInputError) {
        "\n"
        "Solution:  Please check the values of soil shear strength and revise \n"
        "the input data.\n"},
-      {kFreeWater, 114,
+      {Criterion::kStiffClayFreeWater, 114,
        "**** Input Data Error No. 14 ****\n"
        "\n"
        "An error was detected in the input data used to compute p-y curves in \n"
@@ -446,7 +448,7 @@ TEST(StiffClay, ZeroStrengthBelowTheFirstNodeIsAnInputError) {
        "input so that the strength values are correct for the soil types specified.\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.criterion);
+    SCOPED_TRACE(criterionRow(c.criterion).key);
     auto ctx = stiffClayProfile(c.criterion, false);
     // Strength falls from 100 to -100 kPa: zero at 10 m, node 21.
     setValue(ctx->model.soil.layers[1].cohesion, 100.0, -100.0);
@@ -461,7 +463,7 @@ TEST(StiffClay, ZeroStrengthBelowTheFirstNodeIsAnInputError) {
     EXPECT_EQ(ctx->model.pileModel.node[21].Es, 0.0);
   }
   // Zero strength at the layer's first node is accepted.
-  auto ctx = stiffClayProfile(kNoWater, false);
+  auto ctx = stiffClayProfile(Criterion::kStiffClayNoFreeWater, false);
   setValue(ctx->model.soil.layers[1].cohesion, 0.0, 100.0);
   EXPECT_EQ(errorCodeOf(*ctx, [&] { updateSoilModuli(*ctx); }), 0);
 }
@@ -478,13 +480,15 @@ TEST(StiffClay, GeneralUnitsWithoutStrainFactorOrKStopTheRun) {
       "Solution:  Select US customary or SI units for the computations, or enter \n"
       "non-zero values of epsilon-50 and k for the layer.\n";
   struct Case {
-    int criterion;
+    Criterion criterion;
     double e50;
     double k;
   };
-  const Case cases[] = {{kNoWater, 0.0, 0.0}, {kFreeWater, 0.005, 0.0}, {kWithK, 0.005, -1.0}};
+  const Case cases[] = {{Criterion::kStiffClayNoFreeWater, 0.0, 0.0},
+                        {Criterion::kStiffClayFreeWater, 0.005, 0.0},
+                        {Criterion::kStiffClayNoFreeWaterK, 0.005, -1.0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.criterion);
+    SCOPED_TRACE(criterionRow(c.criterion).key);
     auto ctx = stiffClayProfile(c.criterion, false);
     ctx->model.options.IUNITS = kUnitsGeneral;
     setValue(ctx->model.soil.layers[1].epsilon50, c.e50, c.e50);
@@ -496,7 +500,7 @@ TEST(StiffClay, GeneralUnitsWithoutStrainFactorOrKStopTheRun) {
 }
 
 TEST(StiffClayFreeWater, ModulusNotANumberIsReportedAndTheRunGoesOn) {
-  auto ctx = stiffClayProfile(kFreeWater, false);
+  auto ctx = stiffClayProfile(Criterion::kStiffClayFreeWater, false);
   // A strength that is not a number at the pile head (a corrupted profile).
   setValue(ctx->model.soil.layers[1].cohesion, std::nan(""), 160.0);
   ctx->model.pileModel.y(1) = 0.01;
@@ -516,7 +520,7 @@ TEST(StiffClay, SlopingGroundFactor) {
   EXPECT_EQ(stiffClaySlopeFactor(t, 0.0, 0.7071067811865476), 1.0);
 
   // Through the sweep: 10 degrees down the slope at 1 m, the wedge shrinks.
-  auto ctx = stiffClayProfile(kNoWater, false);
+  auto ctx = stiffClayProfile(Criterion::kStiffClayNoFreeWater, false);
   const double theta = 10.0 * std::numbers::pi / 180.0;
   ctx->model.tables.batter.slopeAngle = theta;
   ctx->model.tables.batter.effectiveSlopeAngle = theta;
@@ -530,8 +534,9 @@ TEST(StiffClay, SlopingGroundFactor) {
 // The integral of the resistance over the layer for the layers below:
 // trapezoids between the nodes and the last node's value to the layer bottom.
 TEST(StiffClay, IntegratedResistanceOfTheLayer) {
-  for (const int criterion : {kNoWater, kFreeWater}) {
-    SCOPED_TRACE(criterion);
+  for (const Criterion criterion :
+       {Criterion::kStiffClayNoFreeWater, Criterion::kStiffClayFreeWater}) {
+    SCOPED_TRACE(criterionRow(criterion).key);
     auto ctx = stiffClayProfile(criterion, false);
     updateSoilModuli(*ctx);
     double expected = 0.0;
@@ -539,7 +544,7 @@ TEST(StiffClay, IntegratedResistanceOfTheLayer) {
     for (int node = 1; node <= 41; ++node) {
       const double x = (node - 1) * 0.5;
       double value = testing::welchReeseUltimate(welchReeseAt(x));
-      if (criterion == kFreeWater) {
+      if (criterion == Criterion::kStiffClayFreeWater) {
         // The residual resistance at large deflections.
         const ReeseCoxKoopClay clay = reeseCoxKoopAt(x);
         const double As = testing::reeseCoxKoopAs(x / kDiameter);

@@ -24,15 +24,10 @@ using testing::placeVerticalNodes;
 using testing::setUniformPile;
 using testing::setValue;
 
-constexpr int kSoftClay = 1;
-constexpr int kStiffClayNoFreeWater = 3;
-constexpr int kReeseSand = 5;
-constexpr int kApiSand = 6;
-
 // Two layers in US customary units (lb, in), 40 nodes along a 36 in pile.
 struct Profile {
-  int upper = kSoftClay;
-  int lower = kApiSand;
+  Criterion upper = Criterion::kSoftClay;
+  Criterion lower = Criterion::kSandApi;
   double strength =
       0.06;           // a clay layer has 100 times this in lb/in2 at its top, 200 at its bottom
   double phi = 35.0;  // degrees of a sand layer
@@ -45,9 +40,9 @@ struct Profile {
   double slope = 0.0;
 };
 
-void fillLayer(SoilLayer& layer, int criterion, const Profile& p) {
+void fillLayer(SoilLayer& layer, Criterion criterion, const Profile& p) {
   setValue(layer.unitWeight, 0.035, 0.035);
-  if (criterion == kApiSand || criterion == kReeseSand) {
+  if (criterion == Criterion::kSandApi || criterion == Criterion::kSandReese) {
     setValue(layer.frictionAngle, p.phi, p.phi + 1.0);
   } else {
     setValue(layer.cohesion, p.strength * 100.0, p.strength * 200.0);
@@ -113,13 +108,16 @@ TEST(SweepMemory, RemembersNothingThatShowsInAResult) {
       {"the unit system", [](Profile& p) { p.units = kUnitsSi; }},
       {"cyclic loading", [](Profile& p) { p.cyclic = true; }},
   };
-  const std::vector<std::pair<int, int>> profiles = {
-      {kSoftClay, kApiSand}, {kApiSand, kStiffClayNoFreeWater}, {kStiffClayNoFreeWater, kSoftClay}};
+  const std::vector<std::pair<Criterion, Criterion>> profiles = {
+      {Criterion::kSoftClay, Criterion::kSandApi},
+      {Criterion::kSandApi, Criterion::kStiffClayNoFreeWater},
+      {Criterion::kStiffClayNoFreeWater, Criterion::kSoftClay}};
   for (const double slope : {0.0, 0.1}) {
     for (const auto& [upper, lower] : profiles) {
       for (const Change& change : changes) {
-        SCOPED_TRACE(std::to_string(upper) + " over " + std::to_string(lower) + ", slope " +
-                     std::to_string(slope) + ", changing " + change.name);
+        SCOPED_TRACE(std::string(criterionRow(upper).key) + " over " +
+                     std::string(criterionRow(lower).key) + ", slope " + std::to_string(slope) +
+                     ", changing " + change.name);
         Profile p;
         p.upper = upper;
         p.lower = lower;

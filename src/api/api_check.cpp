@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "api/api_collect.h"
 #include "engine/messages.h"
 #include "input/input_checks.h"
 #include "quarn/quarn.hpp"
-#include "run/api_collect.h"
 #include "run/run.h"
 
 namespace quarn {
@@ -21,7 +21,7 @@ CheckResult checkText(std::string text, const std::string& name, const Options& 
   CheckResult checked;
   Result result;
   auto ctx = engine::makeRunContext();
-  run::ResultCollector collector(result);
+  api_detail::ResultCollector collector(result);
   ctx->observer = &collector;
   ctx->console.captureInMemory();
   RunFiles files;
