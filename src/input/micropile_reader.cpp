@@ -1,6 +1,7 @@
 #include "input/micropile_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "input/echo_blocks.h"
@@ -48,7 +49,8 @@ class MicropileChecks {
   void barsInside(const MicropileData& m) {
     const double inside =
         m.cased ? m.casingDiameter - 2.0 * m.casingWallThickness : m.groutDiameter;
-    const double reach = m.barCircleRadius + m.barDiameter / 2.0;
+    // A negative radius turns the circle half a turn; the bars reach as far.
+    const double reach = std::abs(m.barCircleRadius) + m.barDiameter / 2.0;
     if (reach <= inside / 2.0 * (1.0 + 1.0e-9)) return;
     const double scale = units_.dimensionScale;
     stopOnValueError(
@@ -161,9 +163,6 @@ void checkMicropilesDescribed(RunContext& ctx) {
     if (section.type != SectionType::Micropile || section.micropile.given) continue;
     ErrorPlace place;
     place.line = ctx.reader.placeOf(&section.length).line;
-    place.note =
-        "A micropile section takes its grout, bars and casing from a MICROPILE SECTIONS "
-        "section after SECTIONS.";
     const std::string number = std::to_string(i);
     const std::string_view values[] = {number};
     stopWithBlockAtPlace(ctx, readerErrorMessage(ReaderError::kMicropile), values, place);

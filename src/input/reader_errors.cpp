@@ -207,9 +207,9 @@ constexpr std::array<engine::MessageBlock, 20> kMessages = {{
         "**** Input Data Error No. 87 ****\n"
         "\n"
         "Problem:  Section {1} is a micropile section (section type 14).\n"
-        "          The input of a micropile section holds no cross-section data to analyse.\n"
-        "Solution: Describe the micropile as a steel pipe pile, an elastic pile or a drilled "
-        "shaft.\n"
+        "          No MICROPILE SECTIONS section gives its cross-section to analyse.\n"
+        "Solution: Give its grout, bars and casing in a MICROPILE SECTIONS section after "
+        "SECTIONS.\n"
         "\n"}}}},
     {ErrorFamily::kInput,
      88,

@@ -131,13 +131,14 @@ constexpr std::array<SectionTypeRow, kSectionTypeCount> kSectionTypes = {{
      true},
     {14,
      "micropile",
-     "Micropile (its cross-section data are not read yet: input error 87)",
+     "Micropile: grout around one or more bars, optionally cased",
      {},
      false,
      false,
      false,
      false,
-     false},
+     false,
+     true},
 }};
 
 // ---- elastic shapes ----

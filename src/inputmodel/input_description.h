@@ -243,6 +243,8 @@ struct SectionTypeRow {
   bool strands;
   bool elastic;  // types 11 and 12: a shape and its values
   bool userEi;   // type 13: curves of moment versus bending stiffness
+  // Type 14: grout, bars and casing, written to MICROPILE SECTIONS in the text.
+  bool micropile = false;
 };
 
 inline constexpr Field kSectionLength{"length", "Length of the section along the pile", Kind::kReal,
@@ -384,6 +386,43 @@ struct UserEiFields {
 };
 inline constexpr UserEiFields kUserEi{};
 
+// A micropile (type 14): its values live in the section's JSON object and,
+// in the text, in the MICROPILE SECTIONS section after SECTIONS (one line of
+// the section number, then the grout line, the bar lines and the casing).
+struct MicropileFields {
+  Field holeDiameter{"holeDiameter", "Diameter of the drilled hole (the grout body)", Kind::kReal,
+                     Quantity::kDimension, above(0.0)};
+  Field groutStrength{"groutStrength", "Compressive strength of the grout", Kind::kReal,
+                      Quantity::kStress, above(0.0)};
+  Field barCount{"barCount",     "Number of reinforcing bars",
+                 Kind::kInteger, Quantity::kNone,
+                 atLeast(1),     atMost(kMaxBars)};
+  Field barDiameter{"barDiameter", "Bar diameter", Kind::kReal, Quantity::kDimension, above(0.0)};
+  Field barArea{"barArea", "Area of one bar (of a hollow bar: its steel)", Kind::kReal,
+                Quantity::kArea, above(0.0)};
+  Field barCircleRadius{"barCircleRadius",
+                        "Radius of the circle of the bar centres (0: every bar at the centre)",
+                        Kind::kReal, Quantity::kDimension};
+  Field barYieldStress{"barYieldStress", "Yield stress of the bars", Kind::kReal, Quantity::kStress,
+                       above(0.0)};
+  Field barModulus{"barModulus", "Elastic modulus of the bars", Kind::kReal, Quantity::kStress,
+                   above(0.0)};
+  Field casing{"casing",
+               "Permanent steel casing over the section's length (text \"Permanent casing\"); "
+               "absent: none (text \"No casing\")",
+               Kind::kReal};
+  Field casingDiameter{"diameter", "Outside diameter of the casing", Kind::kReal,
+                       Quantity::kDimension, above(0.0)};
+  Field casingThickness{"wallThickness", "Wall thickness of the casing", Kind::kReal,
+                        Quantity::kDimension, above(0.0)};
+  Field casingYieldStress{"yieldStress", "Yield stress of the casing", Kind::kReal,
+                          Quantity::kStress, above(0.0)};
+  Field casingModulus{"elasticModulus", "Elastic modulus of the casing", Kind::kReal,
+                      Quantity::kStress, above(0.0)};
+};
+inline constexpr MicropileFields kMicropile{};
+inline constexpr std::string_view kMicropileKeyword = "MICROPILE SECTIONS";
+
 // ------------------------------------------------------------ soil layers ---
 
 // The criteria, their keys, names and property lines are the engine's
@@ -509,10 +548,15 @@ struct KeywordRow {
   std::string_view label;
   std::size_t capacity;  // rows of the table, 0 for a record
 };
-inline constexpr std::array<KeywordRow, 14> kKeywords = {{
+inline constexpr std::array<KeywordRow, 15> kKeywords = {{
     {"TITLE", "title", "Title and four lines of description", 0},
     {"OPTIONS", "options", "Unit system, analyses, loading type, solution and output controls", 0},
     {"SECTIONS", "sections", "Pile sections from the head down", kMaxSections},
+    // Written when a section is a micropile; its values are members of those sections.
+    {kMicropileKeyword, "sections",
+     "Grout, bars and casing of the micropile sections (read only after a SECTIONS section that "
+     "holds one)",
+     kMaxSections},
     {"AXIAL THRUST LOADS", "axialThrustLoads",
      "Axial thrust forces of a bending-stiffness-only run or of the interaction diagrams",
      kMaxAxialThrusts},

@@ -227,6 +227,24 @@ Json SchemaBuilder::section(const SectionTypeRow& row, const ShapeRow* shape) {
                                             kMaxUserEiThrusts, kUserEi.curves.label);
     required.push_back(str(kUserEi.curves.key));
   }
+  if (row.micropile) {
+    const MicropileFields& m = kMicropile;
+    for (const Field* f : {&m.holeDiameter, &m.groutStrength, &m.barCount, &m.barDiameter,
+                           &m.barArea, &m.barCircleRadius, &m.barYieldStress, &m.barModulus}) {
+      add(*f);
+    }
+    const std::string at = path + "/" + str(m.casing.key);
+    Json casing = Json::object();
+    std::vector<std::string> casingRequired;
+    for (const Field* f :
+         {&m.casingDiameter, &m.casingThickness, &m.casingYieldStress, &m.casingModulus}) {
+      casing[str(f->key)] = field(*f, at + "/" + str(f->key));
+      casingRequired.push_back(str(f->key));
+    }
+    Json c = object(std::move(casing), std::move(casingRequired));
+    c["description"] = str(m.casing.label);
+    props[str(m.casing.key)] = std::move(c);
+  }
   if (row.concrete) {
     props["concrete"] = concrete(path + "/concrete");
     required.push_back("concrete");
@@ -515,6 +533,8 @@ std::string inputReference(const std::vector<ReferenceExample>& examples) {
     if (row.elastic) dims = "shape code, then the shape's values";
     if (row.userEi)
       dims = "`diameter`, number of curves, then per curve its thrust, point count and points";
+    if (row.micropile)
+      dims = "none (its values follow in `" + std::string(kMicropileKeyword) + "`)";
     std::string blocks;
     if (row.concrete) blocks += "concrete";
     if (row.bars) blocks += ", bars";
@@ -548,6 +568,36 @@ std::string inputReference(const std::vector<ReferenceExample>& examples) {
   fieldRow(out, kPlasticMoment, "type 12, after the modulus");
   for (const ShapeRow& s : elasticShapes()) {
     for (const ShapeValue& v : s.values) fieldRow(out, v.field, "shape " + std::to_string(s.code));
+  }
+  out += "\n### Micropiles (type 14, `" + std::string(kMicropileKeyword) +
+         "`)\n\n"
+         "A micropile is a grout body cast in a drilled hole around one central bar or a few "
+         "bars on a circle, optionally inside a permanent steel casing over the section's "
+         "length; a cased and an uncased part are two sections. In SECTIONS a micropile has "
+         "its length only. Its other values follow, after SECTIONS, in a section `" +
+         std::string(kMicropileKeyword) +
+         "`: the number of micropile sections described, then for each the number of its "
+         "section (one line), a line `holeDiameter groutStrength`, a line `barCount "
+         "barDiameter barArea barCircleRadius`, a line `barYieldStress barModulus`, and "
+         "`No casing` or `Permanent casing` followed by a line `diameter wallThickness "
+         "yieldStress elasticModulus` of the casing. The section is sliced like a drilled "
+         "shaft (uncased, the grout as its concrete with the built-in curve) or a shaft with "
+         "a permanent casing (cased). The soil acts on the larger of the hole and the casing. "
+         "A micropile section that no `" +
+         std::string(kMicropileKeyword) +
+         "` describes stops the run with input error 87. In JSON the values are members of "
+         "the section and the casing an object `casing` (absent: no casing).\n\n" +
+         std::string(kFieldHeader);
+  {
+    const MicropileFields& m = kMicropile;
+    for (const Field* f : {&m.holeDiameter, &m.groutStrength, &m.barCount, &m.barDiameter,
+                           &m.barArea, &m.barCircleRadius, &m.barYieldStress, &m.barModulus}) {
+      fieldRow(out, *f, std::string(kMicropileKeyword));
+    }
+    for (const Field* f :
+         {&m.casingDiameter, &m.casingThickness, &m.casingYieldStress, &m.casingModulus}) {
+      fieldRow(out, *f, "`Permanent casing`, the line after it");
+    }
   }
   out +=
       "\n### Concrete block (`concrete`)\n\nThe compressive strength and the aggregate size, "

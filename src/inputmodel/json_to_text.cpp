@@ -1,5 +1,6 @@
 // JSON to text: every member checked against the description, then written
 // as the lines of the text format.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -15,6 +16,12 @@ namespace {
 
 std::string keyOf(std::string_view key) {
   return std::string(key);
+}
+
+// A section of the JSON whose type is the micropile.
+bool isMicropile(const Json& section) {
+  const std::string_view key = sectionTypeByCode(sectionTypeCode(SectionType::Micropile))->key;
+  return section.is_object() && section.contains("type") && section["type"] == key;
 }
 
 class TextWriter {
@@ -191,6 +198,7 @@ class TextWriter {
   void strands(const Json& v, const std::string& path);
   void elastic(const Json& v, bool plastic, const std::string& path);
   void userEi(const Json& v, const std::string& path);
+  void micropiles(const Json& sections);
   void soilLayers(const Json& v);
   void layer(const Json& v, const std::string& path);
   void loading(const Json& input);
@@ -256,11 +264,11 @@ std::string TextWriter::write(const Json& input) {
              "\"" + k + "\" is listed but the input has no " + keyOf(row->jsonKey));
       }
       order.push_back(k);
-      listed.insert(keyOf(row->jsonKey));
+      listed.insert(keyOf(row->keyword));
     }
     for (const KeywordRow& row : kKeywords) {
       if (row.jsonKey.empty() || row.keyword == "TITLE" || row.keyword == "OPTIONS") continue;
-      if (memberPresent(input, row) && !listed.count(keyOf(row.jsonKey))) {
+      if (memberPresent(input, row) && !listed.count(keyOf(row.keyword))) {
         fail(kJsonStructureError, "/keywordOrder",
              "lacks the keyword of " + keyOf(row.jsonKey) + " (\"" + keyOf(row.keyword) + "\")");
       }
@@ -278,6 +286,8 @@ std::string TextWriter::write(const Json& input) {
       options(opts);
     else if (k == "SECTIONS")
       sections(input[member]);
+    else if (k == kMicropileKeyword)
+      micropiles(input[member]);
     else if (k == "AXIAL THRUST LOADS")
       valueTable(input[member], "/" + member, kTables.axialThrust, kMaxAxialThrusts,
                  "axial thrust forces");
@@ -429,6 +439,14 @@ void TextWriter::section(const Json& v, int number, const std::string& path) {
     keys.push_back(kUserEi.diameter.key);
     keys.push_back(kUserEi.curves.key);
   }
+  if (row->micropile) {
+    const MicropileFields& m = kMicropile;
+    for (const Field* f :
+         {&m.holeDiameter, &m.groutStrength, &m.barCount, &m.barDiameter, &m.barArea,
+          &m.barCircleRadius, &m.barYieldStress, &m.barModulus, &m.casing}) {
+      keys.push_back(f->key);
+    }
+  }
   allowOnly(v, path, {}, keys);
 
   integerLine(number);
@@ -442,6 +460,39 @@ void TextWriter::section(const Json& v, int number, const std::string& path) {
   if (row->concrete) concrete(need(v, "concrete", path), path + "/concrete");
   if (row->bars) bars(need(v, "reinforcement", path), path + "/reinforcement");
   if (row->strands) strands(need(v, "strands", path), path + "/strands");
+}
+
+// The grout, bars and casing of every micropile section, each after the
+// section's number; the sections themselves were checked by sections().
+void TextWriter::micropiles(const Json& v) {
+  const MicropileFields& f = kMicropile;
+  std::vector<std::size_t> described;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (isMicropile(v[i])) described.push_back(i);
+  }
+  integerLine(static_cast<long long>(described.size()));
+  for (std::size_t i : described) {
+    const std::string path = "/sections/" + std::to_string(i);
+    const Json& s = v[i];
+    integerLine(static_cast<long long>(i) + 1);
+    numbers({realMember(s, f.holeDiameter, path), realMember(s, f.groutStrength, path)});
+    numbers({static_cast<double>(intMember(s, f.barCount, path)),
+             realMember(s, f.barDiameter, path), realMember(s, f.barArea, path),
+             realMember(s, f.barCircleRadius, path)});
+    numbers({realMember(s, f.barYieldStress, path), realMember(s, f.barModulus, path)});
+    if (!has(s, f.casing.key)) {
+      line("No casing");
+      continue;
+    }
+    const std::string at = path + "/" + keyOf(f.casing.key);
+    const Json& casing = object(s[keyOf(f.casing.key)], at);
+    allowOnly(casing, at,
+              {f.casingDiameter.key, f.casingThickness.key, f.casingYieldStress.key,
+               f.casingModulus.key});
+    line("Permanent casing");
+    numbers({realMember(casing, f.casingDiameter, at), realMember(casing, f.casingThickness, at),
+             realMember(casing, f.casingYieldStress, at), realMember(casing, f.casingModulus, at)});
+  }
 }
 
 void TextWriter::concrete(const Json& v, const std::string& path) {
@@ -824,6 +875,12 @@ const KeywordRow* keywordRow(std::string_view keyword) {
 
 bool memberPresent(const Json& input, const KeywordRow& row) {
   if (row.keyword == "TITLE" || row.keyword == "OPTIONS") return true;
+  if (row.keyword == kMicropileKeyword) {
+    // Written when a section is a micropile: its values are the section's.
+    const auto sections = input.find("sections");
+    if (sections == input.end() || !sections->is_array()) return false;
+    return std::any_of(sections->begin(), sections->end(), isMicropile);
+  }
   if (row.keyword == "LOADING")
     return input.contains("loadCases") || input.contains("distributedLoads");
   return !row.jsonKey.empty() && input.contains(row.jsonKey);
@@ -865,8 +922,7 @@ namespace {
 
 // Error 40 for the byte at offset `at` (1-based, as the JSON parser counts):
 // its line and column, then the parser's own words without their prefix.
-[[noreturn]] void throwSyntaxError(std::string_view jsonText, std::size_t at,
-                                   std::string what) {
+[[noreturn]] void throwSyntaxError(std::string_view jsonText, std::size_t at, std::string what) {
   at = std::min(at, jsonText.size());
   std::size_t line = 1;
   std::size_t column = 1;

@@ -74,6 +74,7 @@ class ModelWriter {
   Json bars(const PileSection& s) const;
   Json strands(const StrandData& p) const;
   void elastic(Json& out, const PileSection& s, std::string_view path) const;
+  void micropile(Json& out, const MicropileData& m) const;
   Json layer(const SoilLayer& layer, std::string_view path) const;
   Json loadCases() const;
   Json lrfdLoads() const;
@@ -215,6 +216,27 @@ void ModelWriter::elastic(Json& out, const PileSection& s, std::string_view path
   }
 }
 
+void ModelWriter::micropile(Json& out, const MicropileData& m) const {
+  const MicropileFields& f = kMicropile;
+  auto put = [&](const Field& field, double stored) {
+    out[std::string(field.key)] = number(field, stored);
+  };
+  put(f.holeDiameter, m.groutDiameter);
+  put(f.groutStrength, m.groutStrength);
+  out[std::string(f.barCount.key)] = m.numberOfBars;
+  put(f.barDiameter, m.barDiameter);
+  put(f.barArea, m.barArea);
+  put(f.barCircleRadius, m.barCircleRadius);
+  put(f.barYieldStress, m.barYieldStress);
+  put(f.barModulus, m.barModulus);
+  if (!m.cased) return;
+  out[std::string(f.casing.key)] = {
+      {std::string(f.casingDiameter.key), number(f.casingDiameter, m.casingDiameter)},
+      {std::string(f.casingThickness.key), number(f.casingThickness, m.casingWallThickness)},
+      {std::string(f.casingYieldStress.key), m.casingYieldStress},
+      {std::string(f.casingModulus.key), m.casingModulus}};
+}
+
 Json ModelWriter::section(int i) const {
   const PileSection& s = m_.pile.sections[static_cast<std::size_t>(i)];
   const SectionTypeRow& row = *sectionTypeByCode(sectionTypeCode(s.type));
@@ -241,6 +263,7 @@ Json ModelWriter::section(int i) const {
     }
     out[std::string(kUserEi.curves.key)] = std::move(curves);
   }
+  if (row.micropile) micropile(out, s.micropile);
   if (row.concrete) out["concrete"] = concrete(s.concrete);
   if (row.bars) out["reinforcement"] = bars(s);
   if (row.strands) out["strands"] = strands(s.prestress);

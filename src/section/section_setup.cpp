@@ -185,6 +185,10 @@ void loadMicropile(const MicropileData& p, double stressScale, SectionState& s) 
   mat.barModulus = p.barModulus * stressScale;
   m.NumBars = std::clamp(p.numberOfBars, 0, kMaxBars);
   s.uniformBars = true;
+  // The grout over the bars, to the hole or to the inside of the casing: the
+  // cover that protects them and that the material checks judge.
+  const double inside = p.cased ? p.casingDiameter - 2.0 * p.casingWallThickness : p.groutDiameter;
+  s.barCover = inside / 2.0 - (p.barCircleRadius + p.barDiameter / 2.0);
   for (int k = 1; k <= m.NumBars; ++k) {
     const auto u = static_cast<std::size_t>(k);
     const double angle = 2.0 * std::numbers::pi * (k - 1) / m.NumBars;

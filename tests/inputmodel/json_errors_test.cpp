@@ -130,6 +130,68 @@ TEST(JsonInputErrors, NotJsonAtAllNamesTheLineAndColumn) {
   EXPECT_EQ(run::runInMemory(*ctx, "QUARNX6\n{\nEND\n", files), 199);
 }
 
+// A micropile's grout, bars and casing are members of its section in JSON and
+// a MICROPILE SECTIONS section in the text; the section's checks name their
+// paths, and the reader's checks apply to what the JSON checks let through.
+TEST(JsonInputErrors, MicropileValues) {
+  std::ifstream in(std::filesystem::path(QUARN_SOURCE_DIR) / "docs" / "examples" /
+                       "micropile-cased-top-clay-over-sand-si.qin",
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const Json base = inputmodel::textToJson(text.str());
+  // The cased section holds its casing, the other none; the text written back
+  // lists both micropiles after SECTIONS with the values as entered (mm).
+  ASSERT_TRUE(base["sections"][0].contains("casing"));
+  EXPECT_FALSE(base["sections"][1].contains("casing"));
+  EXPECT_EQ(base["sections"][0]["holeDiameter"], 250.0);
+  EXPECT_NE(inputmodel::jsonToText(base).find("SECTIONS\n2\n1\n14\n3\n2\n14\n9\n"
+                                              "MICROPILE SECTIONS\n2\n1\n250 30000\n1 40 1257 0\n"
+                                              "520000 2e8\nPermanent casing\n"
+                                              "178 12.7 552000 2e8\n2\n250 30000\n"
+                                              "1 40 1257 0\n520000 2e8\nNo casing\n"
+                                              "SOIL LAYERS\n"),
+            std::string::npos)
+      << inputmodel::jsonToText(base);
+  const std::vector<BrokenInput> cases = {
+      {"casing without its modulus",
+       [](Json& j) { j["sections"][0]["casing"].erase("elasticModulus"); }, 41,
+       "/sections/0/casing/elasticModulus: missing"},
+      {"no bars", [](Json& j) { j["sections"][1]["barCount"] = 0; }, 42,
+       "/sections/1/barCount: 0 is below the minimum 1"},
+      {"a field of another type", [](Json& j) { j["sections"][1]["cover"] = 50; }, 41,
+       "/sections/1/cover: unknown field (allowed: type, length, holeDiameter, groutStrength, "
+       "barCount, barDiameter, barArea, barCircleRadius, barYieldStress, barModulus, casing)"},
+      {"keyword order without the micropiles",
+       [](Json& j) {
+         j["keywordOrder"] =
+             Json::array({"TITLE", "OPTIONS", "SECTIONS", "SOIL LAYERS", "LOADING"});
+       },
+       41, "/keywordOrder: lacks the keyword of sections (\"MICROPILE SECTIONS\")"},
+  };
+  const RunFiles files{"input.json", "input.rpt", "input.plt", "input.msg"};
+  for (const BrokenInput& c : cases) {
+    Json broken = base;
+    c.edit(broken);
+    auto ctx = engine::makeRunContext();
+    EXPECT_EQ(run::runInMemory(*ctx, broken.dump(2), files), 100 + c.error) << c.what;
+    EXPECT_NE(ctx->report.text().find(std::string("Problem:  ") + c.problem + "\n"),
+              std::string::npos)
+        << c.what << "\n"
+        << ctx->report.text();
+  }
+  // Bars beyond the inside of the casing pass the JSON's limits and stop in
+  // the reader, as the same text would.
+  Json outside = base;
+  outside["sections"][0]["barCount"] = 3;
+  outside["sections"][0]["barCircleRadius"] = 60.0;
+  auto ctx = engine::makeRunContext();
+  EXPECT_EQ(run::runInMemory(*ctx, outside.dump(), files), 135);
+  EXPECT_NE(ctx->report.text().find("reach beyond the inside of the casing of 152.6 mm diameter"),
+            std::string::npos)
+      << ctx->report.text();
+}
+
 // The text reader stops on what the JSON checks let through: every check of
 // the echo applies to a JSON input as to the text it stands for.
 TEST(JsonInputErrors, TheEchoChecksApplyToo) {

@@ -75,7 +75,8 @@ Json Generator::model() {
                   {"printIncrement", integer(1, 10)},
                   {"printPyCurves", false},
                   {"computeInteraction", false}};
-  // The pile: one to three elastic or steel pipe sections of one diameter.
+  // The pile: one to three sections (steel pipe, elastic, drilled shaft,
+  // prestressed, micropile), all but the micropiles of one diameter.
   const double diameter = si ? value(300.0, 1500.0) : value(12.0, 60.0);
   const double length = si ? value(10.0, 30.0) : value(30.0, 100.0);
   const int sections = integer(1, 3);
@@ -85,7 +86,7 @@ Json Generator::model() {
     const double part = std::stod(fixed(length / sections));
     const double wall = std::stod(fixed(diameter / value(20.0, 60.0)));
     const double modulus = si ? 2.0e8 : 2.9e7;
-    const int kind = integer(0, 9);
+    const int kind = integer(0, 10);
     if (kind < 4) {
       s = {{"type", "steelPipe"},
            {"length", part},
@@ -125,6 +126,28 @@ Json Generator::model() {
              {"barArea", si ? 491.0 : 0.79},
              {"cover", si ? 75.0 : 3.0},
              {"offset", 0.0}}}};
+    } else if (kind == 10) {
+      // A micropile: one central bar or a few on a circle, cased or not.
+      const double hole = si ? value(150.0, 300.0) : value(6.0, 12.0);
+      const int bars = coin() ? 1 : integer(3, 4);
+      // Bars and circle small enough to lie inside the casing's grout too.
+      const double bar = std::stod(fixed(hole * value(0.08, 0.15)));
+      s = {{"type", "micropile"},
+           {"length", part},
+           {"holeDiameter", hole},
+           {"groutStrength", si ? value(25000.0, 40000.0) : value(4000.0, 6000.0)},
+           {"barCount", bars},
+           {"barDiameter", bar},
+           {"barArea", std::stod(fixed(3.14159 * bar * bar / 4.0))},
+           {"barCircleRadius", bars == 1 ? 0.0 : std::stod(fixed(hole / 4.0))},
+           {"barYieldStress", si ? 520000.0 : 75000.0},
+           {"barModulus", modulus}};
+      if (coin()) {
+        s["casing"] = {{"diameter", std::stod(fixed(hole * 0.9))},
+                       {"wallThickness", std::stod(fixed(hole * 0.06))},
+                       {"yieldStress", si ? 552000.0 : 80000.0},
+                       {"elasticModulus", modulus}};
+      }
     } else {
       s = {{"type", "squarePrestressed"},
            {"length", part},

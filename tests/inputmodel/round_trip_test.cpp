@@ -120,7 +120,7 @@ TEST(InputReferenceExamples, RunWithoutWarnings) {
     EXPECT_EQ(out.code, 0) << entry.path() << "\n" << out.messages;
     ++examples;
   }
-  EXPECT_EQ(examples, 6);
+  EXPECT_EQ(examples, 7);
 }
 
 // Numbers keep every bit: the text writer's shortest form reads back as the

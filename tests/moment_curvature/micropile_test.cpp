@@ -247,6 +247,10 @@ TEST(Micropile, AWholeRunOfAMicropileCasedAtItsTop) {
   EXPECT_LT(cased.nominalMoment, casingPlastic + 75.0 * 2.25 * 4.0);
   ASSERT_EQ(model.loads.numberOfLoadCases, 1);
   EXPECT_NE(run.ctx->messages.text().find("The analysis ended normally."), std::string::npos);
+  // No warning on the way: the grout covers the bar by 2.15 in inside the
+  // casing and 3.15 in below it, inside the range the material checks accept.
+  EXPECT_EQ(run.ctx->messages.text().find("warning"), std::string::npos)
+      << run.ctx->messages.text();
 }
 
 // ---------------------------------------------------------------- errors ---
@@ -276,10 +280,9 @@ TEST(Micropile, InputWithoutTheMicropileDataStops) {
       // An input of the old form, with type 14 and nothing more, keeps input error 87.
       {"type 14 without MICROPILE SECTIONS", noData, 187,
        "\n**** Input Data Error No. 87 ****\n\nProblem:  Section 1 is a micropile section (section "
-       "type 14).\n          The input of a micropile section holds no cross-section data to "
-       "analyse.\nSolution: Describe the micropile as a steel pipe pile, an elastic pile or a "
-       "drilled shaft.\n\nInput line 23: 20.0\nNote:     A micropile section takes its grout, "
-       "bars and casing from a MICROPILE SECTIONS\n          section after SECTIONS.\n"},
+       "type 14).\n          No MICROPILE SECTIONS section gives its cross-section to analyse.\n"
+       "Solution: Give its grout, bars and casing in a MICROPILE SECTIONS section after "
+       "SECTIONS.\n\nInput line 23: 20.0\n"},
       // Without a micropile section the lines are not read: the count arrives
       // where a keyword belongs.
       {"MICROPILE SECTIONS without a micropile", notAMicropile, 199,
