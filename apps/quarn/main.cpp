@@ -204,7 +204,8 @@ int runCheck(int argc, char** argv) {
       "their place), a decimal comma (55,5 reads as two values), a number of cycles\n"
       "outside columns 15 to 20 of the loading line, and section or soil values far\n"
       "outside those of real piles and soils (a concrete strength in ksi, a diameter\n"
-      "in feet). Each warning names its line and column: INPUT:LINE:COLUMN.\n\n"
+      "in feet). Each warning names its line and column: INPUT:LINE:COLUMN; for a\n"
+      "JSON input (checked as the text it converts to) the member: INPUT:/JSON/PATH.\n\n"
       "Example:\n  quarn check pier4.qin\n  quarn check --echo pier4.qin | less\n\n"
       "Exit status: 0 the input reads without error (warnings included), 1 it stops on\n"
       "an error, 2 usage error.",
@@ -227,8 +228,14 @@ int runCheck(int argc, char** argv) {
   if (!quiet) {
     if (echo) std::fputs(checked.reportText.c_str(), stdout);
     for (const quarn::InputWarning& w : checked.warnings) {
-      std::printf("%s:%ld:%d: warning [%s]: %s\n", input.c_str(), w.line, w.column, w.id.c_str(),
-                  w.text.c_str());
+      // INPUT:LINE:COLUMN for a text, INPUT:PATH for a JSON input.
+      std::string where = input;
+      if (!w.path.empty()) {
+        where += ":" + w.path;
+      } else if (w.line > 0) {
+        where += ":" + std::to_string(w.line) + ":" + std::to_string(w.column);
+      }
+      std::printf("%s: warning [%s]: %s\n", where.c_str(), w.id.c_str(), w.text.c_str());
     }
     std::printf("%s\n", checked.outcomeText.c_str());
     if (!checked.errors.empty()) {

@@ -343,8 +343,12 @@ QUARN_API std::vector<std::string> writeCsv(const Result& result, const std::str
 // Text of the input that reads without error but is probably not what the
 // user meant.
 struct InputWarning {
-  long line = 0;   // input line (1-based); 0 when not known
-  int column = 0;  // column (1-based) of the item; 0 when not known
+  long line = 0;   // input line (1-based); 0 when not known, and for a JSON input
+  int column = 0;  // column (1-based) of the item; 0 when not known, and for a JSON input
+  // For a JSON input: the JSON path of the member (or of the record whose
+  // values share a line of the text it stands for), e.g. "/sections/0/concrete
+  // /compressiveStrength"; empty for a text input.
+  std::string path;
   // What kind: "option-label" (the label of an OPTIONS line is not the one
   // of its place), "decimal-comma" (55,5 reads as two values),
   // "cycles-columns" (the number of cycles is not in columns 15 to 20),
@@ -365,9 +369,9 @@ struct CheckResult {
   bool ok() const { return returnCode <= 0; }
 };
 
-// Reads the input, writes the echo and makes every check that comes before
-// an analysis, without analysing. Nothing is written unless `options` names
-// files (only the report, the plot and message files are ignored).
+// Reads the input (text, or JSON through the text it converts to), writes the
+// echo and makes every check that comes before an analysis, without analysing. Nothing is written
+// unless `options` names files (only the report, the plot and message files are ignored).
 QUARN_API CheckResult check(std::string_view inputText, const Options& options = {});
 // The same for the input file at `path`; a file that cannot be read gives
 // return code 207.

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "api/api_collect.h"
 #include "engine/messages.h"
 #include "input/input_checks.h"
+#include "inputmodel/input_json.h"
 #include "quarn/quarn.hpp"
 #include "run/run.h"
 
@@ -17,8 +19,24 @@ inline namespace api {
 
 namespace {
 
+// A JSON input is checked as the text it converts to; `linePaths` gets the
+// JSON path of each of its lines. A JSON input that does not convert is left
+// as it is: the check's run stops on it with its numbered error.
+void convertJson(std::string& text, std::vector<std::string>& linePaths) {
+  if (!inputmodel::looksLikeJson(text)) return;
+  try {
+    text = inputmodel::jsonToText(inputmodel::parseJsonInput(text), inputmodel::Checks::kAll,
+                                  linePaths);
+  } catch (const inputmodel::JsonInputError&) {
+    linePaths.clear();
+  }
+}
+
 CheckResult checkText(std::string text, const std::string& name, const Options& options) {
   CheckResult checked;
+  std::vector<std::string> jsonPaths;
+  convertJson(text, jsonPaths);
+  const bool json = !jsonPaths.empty();
   Result result;
   auto ctx = engine::makeRunContext();
   api_detail::ResultCollector collector(result);
@@ -38,7 +56,16 @@ CheckResult checkText(std::string text, const std::string& name, const Options& 
       code > 0 ? result.outcomeText : "The input reads without error and is ready to analyse.";
   checked.errors = result.errors;
   for (const engine::InputNote& note : input::inputWarnings(log)) {
-    checked.warnings.push_back({note.place.line, note.place.column, note.id, note.text});
+    if (!json) {
+      checked.warnings.push_back({note.place.line, note.place.column, {}, note.id, note.text});
+      continue;
+    }
+    // The line of the converted text stands for the JSON member it came from.
+    const long line = note.place.line;
+    const bool known = line >= 1 && line <= static_cast<long>(jsonPaths.size());
+    checked.warnings.push_back(
+        {0, 0, known ? jsonPaths[static_cast<std::size_t>(line - 1)] : std::string(), note.id,
+         note.text});
   }
   if (options.keepTexts) {
     // The report up to the end of the echo, without the closing lines of

@@ -64,6 +64,11 @@ enum class Checks {
 
 // JSON to text. Throws JsonInputError on the first fault.
 std::string jsonToText(const Json& input, Checks checks = Checks::kAll);
+// The same, and for each line of the text (line n at index n - 1) the JSON
+// path of the member it was written from: the member of a one-value line,
+// the record shared by the values of a longer line, empty for the lines the
+// text adds (the format tag, keywords, fixed words).
+std::string jsonToText(const Json& input, Checks checks, std::vector<std::string>& linePaths);
 // The same from the JSON text (input error 40 when it is not JSON).
 std::string jsonInputToText(std::string_view jsonText, Checks checks = Checks::kAll);
 Json parseJsonInput(std::string_view jsonText);

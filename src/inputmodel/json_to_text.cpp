@@ -29,6 +29,8 @@ class TextWriter {
   explicit TextWriter(Checks checks) : checks_(checks) {}
 
   std::string write(const Json& input);
+  // The JSON path each written line came from (see jsonToText).
+  std::vector<std::string> linePaths() const { return linePaths_; }
 
  private:
   // ---- faults ----
@@ -112,6 +114,7 @@ class TextWriter {
 
   // ---- values ----
   double real(const Json& v, const Field& f, const std::string& path) const {
+    read_.push_back(path);
     if (!v.is_number()) fail(kJsonStructureError, path, shown(v) + " is not a number");
     const double x = v.get<double>();
     if (!std::isfinite(x)) fail(kJsonValueError, path, shown(v) + " is not a finite number");
@@ -119,6 +122,7 @@ class TextWriter {
     return x;
   }
   int integer(const Json& v, const Field& f, const std::string& path) const {
+    read_.push_back(path);
     if (!v.is_number()) fail(kJsonStructureError, path, shown(v) + " is not an integer");
     const double x = v.get<double>();
     if (!(std::abs(x) <= 2147483647.0) || std::floor(x) != x) {
@@ -128,10 +132,12 @@ class TextWriter {
     return static_cast<int>(x);
   }
   bool flag(const Json& v, const std::string& path) const {
+    read_.push_back(path);
     if (!v.is_boolean()) fail(kJsonStructureError, path, shown(v) + " is not true or false");
     return v.get<bool>();
   }
   std::string text(const Json& v, const std::string& path) const {
+    read_.push_back(path);
     if (!v.is_string()) fail(kJsonStructureError, path, shown(v) + " is not a text");
     std::string s = v.get<std::string>();
     if (s.find_first_of("\r\n") != std::string::npos) {
@@ -147,6 +153,7 @@ class TextWriter {
   template <std::size_t N>
   std::size_t choice(const Json& v, const std::array<std::string_view, N>& words,
                      const std::string& path) const {
+    read_.push_back(path);
     if (!v.is_string()) fail(kJsonStructureError, path, shown(v) + " is not a text");
     for (std::size_t i = 0; i < N; ++i) {
       if (words[i] == v.get<std::string>()) return i;
@@ -179,7 +186,31 @@ class TextWriter {
   }
 
   // ---- lines ----
-  void line(std::string text) { lines_.push_back(std::move(text)); }
+  // A line of the text, from the members read since the line before: its
+  // path is what their paths share (the member itself for a line of one
+  // value, the record for a line of several).
+  void line(std::string text) {
+    lineFrom(std::move(text), sharedPath(read_));
+    read_.clear();
+  }
+  void lineFrom(std::string text, std::string path) {
+    lines_.push_back(std::move(text));
+    linePaths_.push_back(std::move(path));
+  }
+  static std::string sharedPath(const std::vector<std::string>& paths) {
+    if (paths.empty()) return {};
+    std::string shared = paths.front();
+    for (const std::string& p : paths) {
+      std::size_t n = 0;
+      while (n < shared.size() && n < p.size() && shared[n] == p[n]) ++n;
+      // Whole segments only: "/sections/1" and "/sections/10" share "/sections".
+      const bool segmentEnds =
+          (n == shared.size() || shared[n] == '/') && (n == p.size() || p[n] == '/');
+      if (!segmentEnds) n = shared.rfind('/', n);
+      shared.resize(n == std::string::npos ? 0 : n);
+    }
+    return shared;
+  }
   void numbers(std::initializer_list<double> values) {
     std::string text;
     for (double v : values) text += (text.empty() ? "" : " ") + shortestNumber(v);
@@ -216,6 +247,8 @@ class TextWriter {
   bool useSoilMovement_ = false;
   bool printPyCurves_ = false;
   std::vector<std::string> lines_;
+  std::vector<std::string> linePaths_;     // parallel to lines_
+  mutable std::vector<std::string> read_;  // members read since the last line
 };
 
 std::string TextWriter::write(const Json& input) {
@@ -275,9 +308,11 @@ std::string TextWriter::write(const Json& input) {
     }
   }
 
-  line(std::string(input::kCurrentFormatTag));
+  read_.clear();
+  lineFrom(std::string(input::kCurrentFormatTag), {});
   for (const std::string& k : order) {
-    line(k);
+    read_.clear();
+    lineFrom(k, {});
     const KeywordRow& row = *keywordRow(k);
     const std::string member = keyOf(row.jsonKey);
     if (k == "TITLE")
@@ -729,8 +764,9 @@ void TextWriter::layer(const Json& v, const std::string& path) {
     for (std::size_t s = 0; s < 2; ++s)
       sides[s] += (sides[s].empty() ? "" : " ") + shortestNumber(values[s]);
   }
-  line(sides[0]);
-  line(sides[1]);
+  read_.clear();
+  lineFrom(sides[0], path);
+  lineFrom(sides[1], path);
 }
 
 void TextWriter::loading(const Json& input) {
@@ -916,6 +952,13 @@ std::string shortestNumber(double value) {
 
 std::string jsonToText(const Json& input, Checks checks) {
   return TextWriter(checks).write(input);
+}
+
+std::string jsonToText(const Json& input, Checks checks, std::vector<std::string>& linePaths) {
+  TextWriter writer(checks);
+  std::string text = writer.write(input);
+  linePaths = writer.linePaths();
+  return text;
 }
 
 namespace {

@@ -178,7 +178,7 @@ TEST(QuarnRunner, PrintsTheLinesOfTheErrorThatStoppedTheRun) {
 
 // `quarn check` reads and echoes without analysing or writing a file: exit 0
 // for a sound input (warnings included), 1 when it stops on an error, each
-// warning as INPUT:LINE:COLUMN.
+// warning as INPUT:LINE:COLUMN (INPUT:PATH for JSON).
 TEST(QuarnRunner, CheckWarnsAndTellsWhetherTheInputIsSound) {
   ScratchDir dir;
   dir.write("sound.qin", minimalInputWith("Tolerance 1.0E-5", "Tolerence 1.0E-5"));
@@ -199,6 +199,24 @@ TEST(QuarnRunner, CheckWarnsAndTellsWhetherTheInputIsSound) {
                             "of pile increments is less than 40.\n"),
             std::string::npos)
       << bad.output;
+
+  // A JSON input: its warnings name the member, not a line of its text.
+  const Outcome converted = runQuarn("convert " + (dir / "sound.qin") + " " + (dir / "sound.json"));
+  ASSERT_EQ(converted.status, 0) << converted.output;
+  // The elastic modulus of the section typed in ksi.
+  std::string json = dir.read("sound.json");
+  const std::string modulus = "\"elasticModulus\": 29000000.0";
+  const std::size_t at = json.find(modulus);
+  ASSERT_NE(at, std::string::npos) << json;
+  dir.write("ksi.json", json.replace(at, modulus.size(), "\"elasticModulus\": 29000.0"));
+  const Outcome ksi = runQuarn("check " + (dir / "ksi.json"));
+  EXPECT_EQ(ksi.status, 0) << ksi.output;
+  EXPECT_EQ(ksi.output.rfind((dir / "ksi.json") +
+                                 ":/sections/0/elasticModulus: warning [value-range]: Pile "
+                                 "section 1: the elastic modulus of 29000 psi is far below",
+                             0),
+            0u)
+      << ksi.output;
 
   const Outcome echo = runQuarn("check --echo " + (dir / "sound.qin"));
   EXPECT_EQ(echo.status, 0);

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "input/input_runs.h"
+#include "inputmodel/input_json.h"
 #include "quarn/quarn.hpp"
 
 namespace quarn::input {
@@ -145,6 +148,38 @@ TEST(InputCheck, FindsTheConcreteStrengthInKsiAndNothingInTheExamples) {
     EXPECT_TRUE(checked.warnings.empty()) << checked.warnings.front().text;
   }
   EXPECT_EQ(quarn::checkFile((root / "no-such-file.qin").string()).returnCode, 207);
+}
+
+// A JSON input is checked as the text it converts to, and each warning names
+// the JSON member in place of a line of that text: the member itself where its
+// line holds one value, the record (section, layer) where the line holds several.
+TEST(InputCheck, AJsonInputNamesTheMembers) {
+  const std::filesystem::path root = QUARN_SOURCE_DIR;
+  std::ifstream in(root / "fuzz/corpus/concrete-strength-typed-in-ksi.qin", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  inputmodel::Json json = inputmodel::textToJson(text.str());
+  // A friction angle in radians, on a line of three values at the top of the layer.
+  ASSERT_EQ(json["soilLayers"][1]["criterion"], "apiSand");
+  json["soilLayers"][1]["frictionAngle"][0] = 0.6;
+  const quarn::CheckResult checked = quarn::check(json.dump(2));
+  EXPECT_EQ(checked.returnCode, 0) << checked.outcomeText;
+  ASSERT_EQ(checked.warnings.size(), 3u);
+  EXPECT_EQ(checked.warnings[0].path, "/sections/0/concrete/compressiveStrength");
+  EXPECT_EQ(checked.warnings[1].path, "/sections/1/concrete/compressiveStrength");
+  EXPECT_EQ(checked.warnings[2].path, "/soilLayers/1");
+  EXPECT_EQ(checked.warnings[2].text,
+            "Soil layer 2 (top): the friction angle of 0.6 degrees is far below what real piles "
+            "and soils have (10 to 55 degrees); was it entered in radians?");
+  for (const quarn::InputWarning& w : checked.warnings) {
+    EXPECT_EQ(w.line, 0);
+    EXPECT_EQ(w.id, "value-range");
+  }
+  // A JSON input that breaks a rule stops the check with its numbered error.
+  json["soilLayers"][1]["frictionAngle"][0] = -1;
+  const quarn::CheckResult broken = quarn::check(json.dump());
+  EXPECT_EQ(broken.returnCode, 142);
+  EXPECT_TRUE(broken.warnings.empty());
 }
 
 }  // namespace
