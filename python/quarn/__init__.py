@@ -10,8 +10,10 @@
 An input the engine rejects, or a run it stops, raises `QuarnError` with the
 engine's number and text. `quarn.plot` draws the results (matplotlib),
 `quarn.report` writes them as one HTML page, `quarn.curve` gives the pile-head
-response curve of a load case as its load grows, and `quarn.study` runs many
-analyses through a Dask cluster.
+response curve of a load case as its load grows, `quarn.uncertainty` runs
+sensitivity studies (tornado charts), Monte Carlo and Latin hypercube studies
+and variants side by side, and `quarn.study` runs many analyses through a Dask
+cluster.
 """
 
 from __future__ import annotations
