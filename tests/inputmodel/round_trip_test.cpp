@@ -88,6 +88,12 @@ TEST(InputRoundTrip, EveryBundledTextInputThatReads) {
     } catch (const inputmodel::TextInputError&) {
       ++unreadable;  // the reader stops on it: nothing to convert
       continue;
+    } catch (const inputmodel::JsonInputError& error) {
+      // A text the model cannot hold (a fuzzing seed with a carriage return
+      // inside a title line): refused with its numbered error.
+      EXPECT_EQ(error.number, inputmodel::kJsonValueError) << name << ": " << error.problem;
+      ++unreadable;
+      continue;
     }
     // Some seeds hold values the JSON limits refuse (a zero strength that
     // stops the analysis later); their conversion back checks the structure.
