@@ -18,8 +18,9 @@
 namespace quarn::engine {
 
 enum class ErrorFamily {
-  kInput,    // input-data error n, code 100 + n, code text "INP000nn"
-  kRuntime,  // runtime error n, code 200 + n, code text "RUN000nn"
+  kInput,       // input-data error n, code 100 + n, code text "INP000nn"
+  kRuntime,     // runtime error n, code 200 + n, code text "RUN000nn"
+  kSoilLookup,  // the internal error of the soil-property lookup, code 999
 };
 
 // Channels a text of a block is written to (bit set).
@@ -45,12 +46,13 @@ struct MessageBlock {
   // The texts in the order they are written; a block whose channels get
   // different wordings has one text per wording (unused entries have no
   // channels).
-  std::array<BlockText, 4> texts{};
+  std::array<BlockText, 6> texts{};
 };
 
 // The error code of a block: 100 + n for an input error, 200 + n for a
-// runtime error.
+// runtime error, 999 for the internal error of the soil-property lookup.
 constexpr int errorCodeOf(const MessageBlock& block) {
+  if (block.family == ErrorFamily::kSoilLookup) return kSoilLookupInternalError;
   return (block.family == ErrorFamily::kInput ? kInputErrorBase : kRuntimeErrorBase) + block.number;
 }
 
