@@ -49,20 +49,25 @@ std::string fillPlaceholders(std::string_view text, std::span<const std::string_
 }
 
 void writeMessageBlock(RunContext& ctx, const MessageBlock& block,
-                       std::span<const std::string_view> arguments) {
+                       std::span<const std::string_view> arguments, int wording) {
   QUARN_ASSERT(static_cast<int>(arguments.size()) == block.arguments,
                "message block " + std::to_string(block.number) + " takes " +
                    std::to_string(block.arguments) + " values");
   // The observer gets the block as the report shows it, else as the message
   // file shows it, else as the console does: every text of that channel.
+  const auto written = [wording](const BlockText& text) {
+    return text.channels != 0 && (text.wording == 0 || text.wording == wording);
+  };
   unsigned observed = 0;
-  for (const BlockText& text : block.texts) observed |= text.channels;
+  for (const BlockText& text : block.texts) {
+    if (written(text)) observed |= text.channels;
+  }
   observed = (observed & kToReport) != 0     ? kToReport
              : (observed & kToMessages) != 0 ? kToMessages
                                              : kToConsole;
   std::string observedText;
   for (const BlockText& text : block.texts) {
-    if (text.channels == 0) continue;
+    if (!written(text)) continue;
     const std::string lines = fillPlaceholders(text.lines, arguments);
     if ((text.channels & kToReport) != 0) writeLines(ctx.report, lines);
     if ((text.channels & kToMessages) != 0) writeLines(ctx.messages, lines);
@@ -73,14 +78,14 @@ void writeMessageBlock(RunContext& ctx, const MessageBlock& block,
 }
 
 void raiseWithMessage(RunContext& ctx, const MessageBlock& block,
-                      std::span<const std::string_view> arguments) {
-  writeMessageBlock(ctx, block, arguments);
+                      std::span<const std::string_view> arguments, int wording) {
+  writeMessageBlock(ctx, block, arguments, wording);
   raiseError(ctx, block.codeText, errorCodeOf(block));
 }
 
 void stopWithMessage(RunContext& ctx, const MessageBlock& block,
-                     std::span<const std::string_view> arguments) {
-  raiseWithMessage(ctx, block, arguments);
+                     std::span<const std::string_view> arguments, int wording) {
+  raiseWithMessage(ctx, block, arguments, wording);
   unwind();
 }
 

@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "engine/limits.h"
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
+#include "input/format_errors.h"
 
 namespace quarn::input {
 
@@ -325,6 +327,9 @@ bool matchesKeyword(std::string_view line, std::string_view keyword) {
 void stopOnEndOfInput(engine::RunContext& ctx) {
   // Where the reader needs a line the file has none: the END line is missing,
   // or a section holds fewer data lines than its counts announce.
+  // Written line by line, outside the message tables and unseen by the
+  // observer: the interface's tests still expect the outcome text for this
+  // stop. Input error 99 gets this wording in the table once they do not.
   const std::string problem = "The input data file ended after line " +
                               std::to_string(ctx.input.lineNumber()) +
                               " before its END line was read.";
@@ -336,25 +341,14 @@ void stopOnEndOfInput(engine::RunContext& ctx) {
     channel->line("A section may be missing data lines, or the file was cut short.");
     channel->emptyLines(2);
   }
-  engine::stopRun(ctx, "INP00099", engine::kInputErrorBase + kUnrecognisedLineError);
+  engine::stopRun(ctx, "INP00099", engine::kInputErrorBase + engine::kInputUnreadableLine);
 }
 
 void stopOnBadValue(engine::RunContext& ctx, std::string_view line, std::string_view item,
                     const ValueForm& form) {
-  const std::string problem = "Problem:  Line " + std::to_string(ctx.input.lineNumber()) +
-                              " of the input data file holds \"" + std::string(item) +
-                              "\" where " + std::string(form.expected) + " is expected:";
-  for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->emptyLines(2);
-    channel->line("**** Input Data Error No. 90 ****");
-    channel->endLine();
-    channel->line(problem);
-    channel->line(shownLine(line));
-    channel->line("Solution: Correct the value in this line of the input data file.");
-    channel->line("          " + std::string(form.rule));
-    channel->endLine();
-  }
-  engine::stopRun(ctx, "INP00090", engine::kInputErrorBase + kBadValueError);
+  engine::stopWithMessage(
+      ctx, formatErrorMessage(kBadValueError),
+      {std::to_string(ctx.input.lineNumber()), item, form.expected, shownLine(line), form.rule});
 }
 
 }  // namespace quarn::input

@@ -1,9 +1,7 @@
 #include "soil/soil_errors.h"
 
 #include <array>
-#include <string>
 
-#include "output/format.h"
 #include "soil/criteria.h"
 
 namespace quarn::soil {
@@ -225,13 +223,19 @@ constexpr std::string_view kSoftClayWhereReport =
     "Pile length = {6}\n"
     ", ITOP = {3}, IBOT = {7}\n";
 
+// Its solution is worded in two ways, for the criterion without k and the
+// one with k.
 constexpr std::string_view kStiffClayNoWaterCohesion =
     "**** Input Data Error No. 13 ****\n"
     "\n"
     "An error was detected in the input data.\n"
     "Problem:  Zero was input for cohesion of stiff clay without free water.\n"
-    "\n"
-    "{1}\n";
+    "\n";
+constexpr std::string_view kStiffClayNoWaterSolution =
+    "Solution:  Please check the values of soil shear strength and revise the input data.\n";
+constexpr std::string_view kStiffClayNoWaterKSolution =
+    "Solution:  Please check the values of soil shear strength and revise \n"
+    "the input data.\n";
 
 constexpr std::string_view kStiffClayFreeWaterCohesion =
     "**** Input Data Error No. 14 ****\n"
@@ -340,7 +344,13 @@ constexpr std::array<engine::MessageBlock, 24> kInputBlocks = {{
        {kToReportAndMessages, kSoftClayCohesionEnd},
        {kToMessages, kSoftClayWhereMessages},
        {kToReport, kSoftClayWhereReport}}}},
-    {ErrorFamily::kInput, 13, "INP00013", 1, {{{kToReportAndMessages, kStiffClayNoWaterCohesion}}}},
+    {ErrorFamily::kInput,
+     13,
+     "INP00013",
+     0,
+     {{{kToReportAndMessages, kStiffClayNoWaterCohesion},
+       {kToReportAndMessages, kStiffClayNoWaterSolution, kWordingStiffClayWithoutK},
+       {kToReportAndMessages, kStiffClayNoWaterKSolution, kWordingStiffClayWithK}}}},
     {ErrorFamily::kInput,
      14,
      "INP00014",
@@ -404,13 +414,20 @@ constexpr std::string_view kDefaultKInGeneralUnits =
     "for the API sand criteria or enter an appropriate proper value by entering \n"
     "a non-zero for k.\n";
 
-// {1} the kind of rock ("weak rock", "massive rock"), {2} lines that name the
-// layer (none for weak rock), {3} the layer as the solution names it.
+// Worded for weak rock and for massive rock, which names {1} the layer and
+// {2} the depth of its top (ES12.4).
 constexpr std::string_view kZeroThickness =
     "**** Runtime Error No. 20 ****\n"
+    "\n";
+constexpr std::string_view kZeroThicknessWeakRock =
+    "Problem:  The top and bottom elevations for weak rock layer are equal.\n"
+    "Solution: Correct the input data for elevations defining weak rock layer.\n";
+constexpr std::string_view kZeroThicknessMassiveRock =
+    "Problem:  The top and bottom elevations for massive rock layer are equal.\n"
+    "          The top and bottom elevations for layer {1} = {2}\n"
     "\n"
-    "Problem:  The top and bottom elevations for {1} layer are equal.\n"
-    "{2}Solution: Correct the input data for elevations defining {3}.\n";
+    "\n"
+    "Solution: Correct the input data for elevations defining the massive rock layer.\n";
 
 // {1} the layer.
 constexpr std::string_view kWeakRockStrainRange =
@@ -510,7 +527,13 @@ constexpr std::string_view kInterfaceNotFound =
 
 constexpr std::array<engine::MessageBlock, 13> kRuntimeBlocks = {{
     {ErrorFamily::kRuntime, 13, "RUN00013", 0, {{{kToReportAndMessages, kDefaultKInGeneralUnits}}}},
-    {ErrorFamily::kRuntime, 20, "RUN00020", 3, {{{kToReport, kZeroThickness}}}},
+    {ErrorFamily::kRuntime,
+     20,
+     "RUN00020",
+     2,
+     {{{kToReport, kZeroThickness},
+       {kToReport, kZeroThicknessWeakRock, kWordingWeakRock},
+       {kToReport, kZeroThicknessMassiveRock, kWordingMassiveRock}}}},
     {ErrorFamily::kRuntime,
      22,
      "RUN00022",
@@ -590,17 +613,7 @@ constexpr bool criteriaErrorsHaveBlocks() {
 }
 static_assert(criteriaErrorsHaveBlocks(), "every error number of a criterion has its block");
 
-std::string es12(double value) {
-  return output::formatLine("(ES12.4)", {value});
-}
-
 }  // namespace
-
-const std::string_view kStiffClayNoWaterSolution =
-    "Solution:  Please check the values of soil shear strength and revise the input data.";
-const std::string_view kStiffClayNoWaterKSolution =
-    "Solution:  Please check the values of soil shear strength and revise \n"
-    "the input data.";
 
 std::span<const engine::MessageBlock> soilInputMessageBlocks() {
   return kInputBlocks;
@@ -616,16 +629,6 @@ const engine::MessageBlock& soilInputBlock(int number) {
 
 const engine::MessageBlock& soilRuntimeBlock(int number) {
   return engine::findMessageBlock(kRuntimeBlocks, number);
-}
-
-void stopOnZeroThickness(engine::RunContext& ctx, int number, bool massiveRock, int k, double top) {
-  if (massiveRock) {
-    const std::string layer = "          The top and bottom elevations for layer " +
-                              std::to_string(k) + " = " + es12(top) + "\n\n\n";
-    engine::stopWithMessage(ctx, soilRuntimeBlock(number),
-                            {"massive rock", layer, "the massive rock layer"});
-  }
-  engine::stopWithMessage(ctx, soilRuntimeBlock(number), {"weak rock", "", "weak rock layer"});
 }
 
 }  // namespace quarn::soil

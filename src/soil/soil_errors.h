@@ -5,8 +5,6 @@
 #pragma once
 
 #include <span>
-#include <string>
-#include <string_view>
 
 #include "engine/message_blocks.h"
 
@@ -36,14 +34,14 @@ std::span<const engine::MessageBlock> soilRuntimeMessageBlocks();
 const engine::MessageBlock& soilInputBlock(int number);
 const engine::MessageBlock& soilRuntimeBlock(int number);
 
-// The two wordings of the solution of input error 13 (stiff clay without
-// free water): the criterion without k and the one with k.
-extern const std::string_view kStiffClayNoWaterSolution;
-extern const std::string_view kStiffClayNoWaterKSolution;
+// The wordings of input error 13 (stiff clay without free water and without
+// cohesion): the criterion without k and the one with k.
+inline constexpr int kWordingStiffClayWithoutK = 1;
+inline constexpr int kWordingStiffClayWithK = 2;
 
-// Runtime error `number` of rock layer k whose top and bottom coincide (at
-// depth `top`); massive rock names the layer and its depth.
-[[noreturn]] void stopOnZeroThickness(engine::RunContext& ctx, int number, bool massiveRock, int k,
-                                      double top);
+// The wordings of runtime error 20 (a rock layer whose top and bottom
+// coincide), which takes the layer and the depth of its top.
+inline constexpr int kWordingWeakRock = 1;
+inline constexpr int kWordingMassiveRock = 2;
 
 }  // namespace quarn::soil

@@ -424,8 +424,10 @@ double fn_LayerValueAt(RunContext& ctx, int k, double x, const LayerValue& value
                        Criterion criterion) {
   const SoilLayer& layer = ctx.model.soil.layers[static_cast<std::size_t>(k)];
   if (layer.bottom == layer.top) {
-    stopOnZeroThickness(ctx, criterionInfo(criterion).errors.zeroThickness,
-                        criterion == Criterion::kMassiveRock, k, layer.top);
+    const bool massiveRock = criterion == Criterion::kMassiveRock;
+    engine::stopWithMessage(ctx, soilRuntimeBlock(criterionInfo(criterion).errors.zeroThickness),
+                            {std::to_string(k), es12(layer.top)},
+                            massiveRock ? kWordingMassiveRock : kWordingWeakRock);
   }
   return layerValueAt(layer, value, x);
 }

@@ -132,12 +132,12 @@ constexpr std::array<double, 14> kNoWaterPrintMultiples = {
 
 [[noreturn]] void stopOnMissingCohesion(RunContext& ctx, const StiffClayVariant& variant) {
   const int number = criterionInfo(variant.criterion).errors.noStrengthBelowTop;
-  if (variant.kind == StiffClayKind::kFreeWater)
+  if (variant.kind == StiffClayKind::kFreeWater) {
     engine::stopWithMessage(ctx, soilInputBlock(number), {});
-  engine::stopWithMessage(
-      ctx, soilInputBlock(number),
-      {variant.kind == StiffClayKind::kNoFreeWater ? kStiffClayNoWaterSolution
-                                                   : kStiffClayNoWaterKSolution});
+  }
+  const int wording = variant.kind == StiffClayKind::kNoFreeWater ? kWordingStiffClayWithoutK
+                                                                  : kWordingStiffClayWithK;
+  engine::stopWithMessage(ctx, soilInputBlock(number), {}, wording);
 }
 
 // General units have no defaults of epsilon-50 and k. Without them the curve

@@ -13,6 +13,7 @@
 
 #include "analysis/analysis_errors.h"
 #include "input/echo_errors.h"
+#include "input/format_errors.h"
 #include "input/reader_errors.h"
 #include "input/value_errors.h"
 #include "section/section_errors.h"
@@ -32,6 +33,7 @@ std::vector<Table> allTables() {
           {"section readers", input::readerErrorMessages()},
           {"input echo", input::echoErrorMessages()},
           {"input values", input::valueErrorMessages()},
+          {"input format", input::formatErrorMessages()},
           {"soil input", soil::soilInputMessageBlocks()},
           {"soil runtime", soil::soilRuntimeMessageBlocks()},
           {"section analysis", section::sectionMessageBlocks()}};
@@ -101,6 +103,15 @@ TEST(MessageBlockTables, EveryBlockIsConsistent) {
         everything += filled;
       }
       EXPECT_NE(channels & (kToReport | kToMessages | kToConsole), 0u) << "written nowhere";
+      // The wordings of a block are numbered 1, 2, ... without a gap.
+      std::set<int> wordings;
+      for (const BlockText& text : block.texts) {
+        if (text.channels != 0 && text.wording != 0) wordings.insert(text.wording);
+      }
+      if (!wordings.empty()) {
+        EXPECT_EQ(*wordings.begin(), 1);
+        EXPECT_EQ(*wordings.rbegin(), static_cast<int>(wordings.size()));
+      }
       for (const std::string& mark : values) {
         EXPECT_NE(everything.find(mark), std::string::npos) << "value " << mark << " unused";
       }

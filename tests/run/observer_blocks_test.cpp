@@ -1,6 +1,7 @@
 // The observer of a run receives the block of the error the run stops on, as
 // the report prints it (or, for a block without report lines, as the message
-// file does): soil and section errors raised during the analysis.
+// file does): soil and section errors raised during the analysis, and errors
+// of the input readers and the run files.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -46,17 +47,51 @@ std::string replaced(std::string input, const std::string& from, const std::stri
   return at == std::string::npos ? input : input.replace(at, from.size(), to);
 }
 
+struct StopCase {
+  const char* name;
+  std::string input;
+  int code;
+  bool reportLines;  // false: the block is in the message file only
+  // Words of the block; by default its title's "Error No. n".
+  const char* words = nullptr;
+};
+
+// Runs every case with an observer attached: the run stops on the case's
+// error, the observer received its block (the last one for an error whose
+// words go to the two files at two moments), and where the block is printed
+// the closing lines of the run follow it at once.
+void expectObservedBlocks(std::span<const StopCase> cases) {
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto ctx = engine::makeRunContext();
+    BlockCapture capture;
+    ctx->observer = &capture;
+    ASSERT_EQ(run::runInMemory(*ctx, c.input, kFiles), c.code);
+    ASSERT_FALSE(capture.blocks.empty());
+    for (const auto& [code, text] : capture.blocks) EXPECT_EQ(code, c.code) << text;
+    const std::string& block = capture.blocks.back().second;
+    const std::string words =
+        c.words != nullptr ? c.words : "Error No. " + std::to_string(c.code % 100);
+    ASSERT_NE(block.find(words), std::string::npos) << block;
+    const std::string& text = c.reportLines ? ctx->report.text() : ctx->messages.text();
+    const std::size_t at = text.find(block);
+    ASSERT_NE(at, std::string::npos) << block;
+    const std::string after = text.substr(at + block.size());
+    // An input error's report block is followed by the line raiseError
+    // writes, except the empty file's, which raiseError writes after it.
+    const bool prematurely = c.code < 200 && c.reportLines && c.code != 125;
+    const std::string closing = prematurely
+                                    ? "\n\nQuarn ended prematurely due to input error number"
+                                    : "\nThe analysis ended due to";
+    EXPECT_EQ(after.substr(0, closing.size()), closing) << after;
+  }
+}
+
 TEST(ObserverBlocks, TheBlockOfEverySoilAndSectionStopAsTheReportPrintsIt) {
   const std::string clay = qt::example("soft-clay-pipe-pile.qin");
   const std::string shaft = qt::example("cased-drilled-shaft-clay-over-sand.qin");
   const std::string lrfd = qt::example("prestressed-square-pile-lrfd-si.qin");
-  struct Case {
-    const char* name;
-    std::string input;
-    int code;
-    bool reportLines;  // false: the block is in the message file only
-  };
-  const Case cases[] = {
+  const StopCase cases[] = {
       {"soft clay without cohesion", withSoil(clay, "1\n1 0.0 70.0\n50 0 0.02\n50 0 0.02\n"), 112,
        true},
       {"stiff clay without cohesion, with k",
@@ -81,27 +116,32 @@ TEST(ObserverBlocks, TheBlockOfEverySoilAndSectionStopAsTheReportPrintsIt) {
       {"LRFD thrust below the tensile capacity",
        replaced(lrfd, "1 1 20.0 0.0 600.0 0", "1 1 20.0 0.0 -6.0E6 0"), 227, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto ctx = engine::makeRunContext();
-    BlockCapture capture;
-    ctx->observer = &capture;
-    ASSERT_EQ(run::runInMemory(*ctx, c.input, kFiles), c.code);
-    ASSERT_EQ(capture.blocks.size(), 1u);
-    EXPECT_EQ(capture.blocks[0].first, c.code);
-    const std::string& block = capture.blocks[0].second;
-    ASSERT_NE(block.find("Error No. " + std::to_string(c.code % 100)), std::string::npos) << block;
-    // The whole block: where it is printed, the closing lines of the run
-    // follow it at once.
-    const std::string& text = c.reportLines ? ctx->report.text() : ctx->messages.text();
-    const std::size_t at = text.find(block);
-    ASSERT_NE(at, std::string::npos) << block;
-    const std::string after = text.substr(at + block.size());
-    const std::string closing = c.code < 200 && c.reportLines
-                                    ? "\n\nQuarn ended prematurely due to input error number"
-                                    : "\nThe analysis ended due to";
-    EXPECT_EQ(after.substr(0, closing.size()), closing) << after;
-  }
+  expectObservedBlocks(cases);
+}
+
+TEST(ObserverBlocks, TheBlockOfReaderAndRunFileStopsAsTheReportPrintsIt) {
+  const std::string clay = qt::example("soft-clay-pipe-pile.qin");
+  const std::string lrfd = qt::example("prestressed-square-pile-lrfd-si.qin");
+  const StopCase cases[] = {
+      {"empty input file", "", 125, true},
+      {"iteration limit below 30", replaced(clay, "MaxIterations 100", "MaxIterations 20"), 195,
+       true},
+      {"an option neither YES nor NO", replaced(clay, "UseLRFD NO", "UseLRFD MAYBE"), 195, true,
+       "INPUT ERROR - Unrecognized command for LRFD analysis option"},
+      {"too few increments", replaced(clay, "Increments 100", "Increments 20"), 155, true},
+      {"tolerance too large", replaced(clay, "Tolerance 1.0E-5", "Tolerance 1.0"), 166, true},
+      {"a letter where a number belongs", replaced(clay, "\n60.0\n3\n", "\n6x.0\n3\n"), 190, true},
+      {"END without OPTIONS",
+       replaced(clay,
+                clay.substr(clay.find("OPTIONS"), clay.find("SECTIONS") - clay.find("OPTIONS")),
+                ""),
+       199, true, "reached END without an OPTIONS section"},
+      {"LRFD combinations all zero",
+       replaced(lrfd, "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9",
+                "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"),
+       172, true},
+  };
+  expectObservedBlocks(cases);
 }
 
 }  // namespace
