@@ -5,9 +5,13 @@
 #   engine   the model, channels, messages and error stops, limits
 #   output   the fixed-format number formatter, report line writers, plot records
 #   input, soil, section   (one level: none of the three includes the others)
+#   inputmodel   the input as data: the description of every input field,
+#            JSON to text and back through the text reader
 #   analysis
 #   report   result writers
-#   run      the run sequence, run files and the entry points
+#   run      the run sequence, run files and LGO
+#   api      the programming interface: results gathered through the run's
+#            observer, JSON, CSV
 #   apps     the command-line front end (apps/), above everything
 #
 # Prints every include that points upward or sideways and fails when there is one.
@@ -20,11 +24,13 @@ level() {
     engine) echo 0 ;;
     output) echo 1 ;;
     input | soil | section) echo 2 ;;
-    analysis) echo 3 ;;
-    report) echo 4 ;;
-    run) echo 5 ;;
+    inputmodel) echo 3 ;;
+    analysis) echo 4 ;;
+    report) echo 5 ;;
+    run) echo 6 ;;
+    api) echo 7 ;;
     quarn) echo 0 ;;  # include/quarn: the public headers, usable by every layer
-    apps) echo 6 ;;
+    apps) echo 8 ;;
     *) echo "" ;;
   esac
 }

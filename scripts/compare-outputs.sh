@@ -45,7 +45,7 @@ for input in "${inputs[@]}"; do
   for f in in.rpt in.plt in.msg; do
     if ! cmp -s <(mask "$work/ref/$name/$f") <(mask "$work/new/$name/$f"); then
       echo "DIFFERS: $name $f"
-      diff <(mask "$work/ref/$name/$f") <(mask "$work/new/$name/$f") | head -10
+      diff <(mask "$work/ref/$name/$f") <(mask "$work/new/$name/$f") | head -10 || true
       status=1
     fi
   done

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,7 +43,10 @@ int runOne(int argc, char** argv) {
       "Quarn: lateral analysis of a single pile or drilled shaft by the p-y method.\n"
       "Reads INPUT and writes the output report (.rpt), the plot data (.plt) and the\n"
       "run messages (.msg) beside it unless other paths are given.\n"
-      "`quarn batch --help` explains the analysis of many inputs at once.\n\n"
+      "INPUT is a text input (first line QUARNX6) or a JSON input (first character '{');\n"
+      "docs/input-reference.md describes every line and field of both.\n"
+      "`quarn batch --help` explains the analysis of many inputs at once;\n"
+      "`quarn convert --help` the conversion between the text and the JSON form.\n\n"
       "Example:\n  quarn examples/soft-clay-pipe-pile.qin\n"
       "  quarn pier4.qin --report out/pier4.txt --plot out/pier4.plot --messages out/pier4.log\n"
       "  quarn pier4.qin --json pier4.json --csv pier4-tables\n\n"
@@ -181,9 +186,67 @@ int runBatch(int argc, char** argv) {
   return failed > 0 ? 1 : 0;
 }
 
+// True when `path` ends with `extension` (".json"), letters compared without case.
+bool hasExtension(const std::string& path, std::string_view extension) {
+  if (path.size() < extension.size()) return false;
+  for (std::size_t i = 0; i < extension.size(); ++i) {
+    const char c = path[path.size() - extension.size() + i];
+    if (std::tolower(static_cast<unsigned char>(c)) != extension[i]) return false;
+  }
+  return true;
+}
+
+int runConvert(int argc, char** argv) {
+  CLI::App app{
+      "quarn convert: converts an input between the text format and JSON, without loss.\n"
+      "An OUT ending in .json gets the JSON form of the text input IN; any other OUT gets\n"
+      "the text form of the JSON input IN. docs/input-reference.md describes both forms;\n"
+      "schema/quarn-input.schema.json is the JSON Schema of the JSON form.\n\n"
+      "Example:\n  quarn convert pier4.qin pier4.json\n  quarn convert pier4.json pier4.qin\n\n"
+      "Exit status: 0 converted, 1 the input has an error (printed), 2 usage error.",
+      "quarn convert"};
+  std::string in, out;
+  app.add_option("IN", in, "Input to convert (text or JSON)")->required();
+  app.add_option("OUT", out, "File to write: .json for JSON, anything else for text")->required();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return status == 0 ? 0 : 2;
+  }
+  if (in == out) {
+    std::fprintf(stderr, "quarn convert: OUT may not be the input file %s\n", in.c_str());
+    return 2;
+  }
+  std::ifstream source(in, std::ios::binary);
+  if (!source) {
+    std::fprintf(stderr, "quarn convert: cannot read %s\n", in.c_str());
+    return 1;
+  }
+  const std::string text((std::istreambuf_iterator<char>(source)),
+                         std::istreambuf_iterator<char>());
+  std::string converted;
+  try {
+    converted =
+        hasExtension(out, ".json") ? quarn::inputToJson(text) + "\n" : quarn::inputFromJson(text);
+  } catch (const quarn::InputError& error) {
+    std::fprintf(stderr, "quarn convert: %s: input error No. %d\n%s\n", in.c_str(),
+                 error.code - 100, error.what());
+    return 1;
+  }
+  std::ofstream target(out, std::ios::binary);
+  target << converted;
+  if (!target.flush()) {
+    std::fprintf(stderr, "quarn convert: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "batch") return runBatch(argc - 1, argv + 1);
+  if (argc >= 2 && std::string(argv[1]) == "convert") return runConvert(argc - 1, argv + 1);
   return runOne(argc, argv);
 }

@@ -8,6 +8,10 @@
 // starting from the same clean state as the first call of the process. One
 // call runs at a time: a call that starts while another is running returns
 // 250 at once and reads, writes and opens nothing.
+//
+// On Windows the engine is quarn.dll: front ends take LGO with
+// GetProcAddress(module, "LGO"), a plain name in the 32-bit DLL too, and call
+// it as __stdcall (the callee removes its 4-byte argument).
 #ifndef QUARN_LGO_H
 #define QUARN_LGO_H
 

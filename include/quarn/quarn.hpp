@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -158,9 +159,15 @@ struct LoadCase {
   std::string name;          // the LRFD combination's name; empty for a load case
   int loadType = 0;          // pile-head load type 1..5 (LRFD combinations: 1, shear and moment)
   std::string loadTypeText;  // e.g. "Shear and Moment"
-  double condition1 = 0.0;   // first head condition as entered (factored for LRFD)
-  double condition2 = 0.0;   // second head condition as entered (factored for LRFD)
-  HeadValues head;           // computed at the pile head
+  // The two prescribed head values: their names ("Shear", "Moment"), the
+  // values as entered (factored for LRFD) and their unit labels.
+  std::string condition1Name;
+  double condition1 = 0.0;
+  std::string condition1Unit;
+  std::string condition2Name;
+  double condition2 = 0.0;
+  std::string condition2Unit;
+  HeadValues head;  // computed at the pile head
   NodeTable nodes;
   double maxMoment = 0.0;       // signed value of largest magnitude along the pile
   double maxMomentDepth = 0.0;  // depth where it occurs
@@ -194,6 +201,9 @@ struct LrfdPerformanceRow {
   double flexureResistanceFactor = 0.0;
   std::optional<double> factoredCapacity;  // none for an elastic section
   double maxMoment = 0.0;
+  // |maxMoment| / factoredCapacity, the fraction of the capacity the moment
+  // mobilizes; none for an elastic section.
+  std::optional<double> fractionMobilized;
   double maxShear = 0.0;
   double headDeflection = 0.0;
   double headRotation = 0.0;
@@ -216,24 +226,28 @@ struct MomentCurvature {
 
 struct SectionResult {
   int section = 0;                      // 1-based
+  double top = 0.0;                     // depth of the section's top below the pile head
+  double bottom = 0.0;                  // depth of its bottom
   std::vector<MomentCurvature> tables;  // one per axial thrust, ascending
 };
 
 // A soil layer of the profile: the p-y curves of its nodes follow its criterion.
 struct SoilLayer {
-  int layer = 0;          // 1-based
-  std::string criterion;  // the p-y criterion's key as the report shows it, e.g. "API Sand"
-  int criterionCode = 0;  // 1..20
-  double top = 0.0;       // depth below the pile head of the layer's top
+  int layer = 0;              // 1-based
+  std::string criterion;      // the p-y criterion's key as the report shows it, e.g. "API Sand"
+  std::string criterionName;  // its display name, e.g. "Sand (Reese, et al.)"
+  int criterionCode = 0;      // 1..20
+  double top = 0.0;           // depth below the pile head of the layer's top
   double bottom = 0.0;
 };
 
 // A p-y curve printed at a requested depth (values as printed: the
 // p- and y-multipliers applied).
 struct PyCurve {
-  double depth = 0.0;     // below the pile head
-  int layer = 0;          // soil layer (1-based)
-  std::string criterion;  // the key of the layer's p-y criterion
+  double depth = 0.0;         // below the pile head
+  int layer = 0;              // soil layer (1-based)
+  std::string criterion;      // the key of the layer's p-y criterion
+  std::string criterionName;  // its display name
   std::vector<double> y;
   std::vector<double> p;
 };
@@ -330,6 +344,34 @@ QUARN_API std::string outcomeText(int returnCode);
 
 // The engine version text printed in the report's banner.
 QUARN_API std::string version();
+
+// ---- The input as data ----------------------------------------------------
+//
+// An input is either the text format (first line QUARNX6) or JSON laid out as
+// schema/quarn-input.schema.json describes (docs/input-reference.md explains
+// every field); analyse() and LGO take either (JSON when the first non-blank
+// character is '{'). The two convert both ways without loss: values keep the
+// units of the declared unit system exactly as the text holds them.
+
+// An input that cannot be converted: `code` is the run's return code for it
+// (100 + the input error number), `path` the JSON path of the offending member
+// (JSON to text), what() the problem line.
+struct QUARN_API InputError : std::runtime_error {
+  InputError(int code, std::string path, const std::string& problem)
+      : std::runtime_error(problem), code(code), path(std::move(path)) {}
+  int code;
+  std::string path;
+};
+
+// The text of an input file as JSON (read by the engine's own reader; an input
+// the reader stops on throws InputError with the reader's message).
+QUARN_API std::string inputToJson(std::string_view inputText, int indent = 2);
+// A JSON input as the text of an input file. Throws InputError naming the
+// path, the rule and the value of the first fault.
+QUARN_API std::string inputFromJson(std::string_view json);
+// Every input field as JSON: its path, JSON name, label, unit in each unit
+// system, kind and limits (for forms and checks in front ends).
+QUARN_API std::string inputFieldMetadata(int indent = 2);
 
 }  // namespace api
 }  // namespace quarn

@@ -15,31 +15,31 @@ analyses through a Dask cluster.
 
 from __future__ import annotations
 
+import json
 import os
-from typing import List, Union
+from typing import Union
 
 from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurvature, PyCurve, Result,
                       SoilLayer, Table)
 
 __all__ = ["analyse", "QuarnError", "Result", "Table", "LoadCase", "Message", "MomentCurvature", "PyCurve",
-           "HeadStiffness", "LengthStudy", "SoilLayer", "version"]
-
-_KINDS = {1: "input error", 2: "runtime error", 9: "internal error of the soil-property lookup"}
-
+           "HeadStiffness", "LengthStudy", "SoilLayer", "version", "input_to_json", "input_from_json",
+           "input_fields"]
 
 class QuarnError(Exception):
     """The engine stopped the run on an error.
 
     ``number`` is the engine's error number (input error 18, runtime error 7),
-    ``code`` the return code of the run (118, 207), ``kind`` "input error" or
-    "runtime error", ``text`` the error block the report prints, and
-    ``result`` what the run produced up to the stop (its report text included)."""
+    ``code`` the return code of the run (118, 207), ``kind`` the outcome of the
+    run ("input error", "runtime error" or "soil lookup error"), ``text`` the
+    error block the report prints, and ``result`` what the run produced up to
+    the stop (its report text included)."""
 
     def __init__(self, result: Result):
         error = result.errors[0] if result.errors else None
         self.code = result.return_code
-        self.number = error.number if error else (self.code % 100 if self.code < 999 else self.code)
-        self.kind = _KINDS.get(self.code // 100, "error")
+        self.number = error.number if error else 0
+        self.kind = result.outcome
         self.text = result.error_text(error) if error else result.outcome_text
         self.result = result
         first = next((line for line in self.text.splitlines() if line.startswith("Problem:")),
@@ -48,11 +48,12 @@ class QuarnError(Exception):
 
 
 def _is_input_text(source: str) -> bool:
-    return "\n" in source or source.startswith("QUARNX")
+    return "\n" in source or source.startswith("QUARNX") or source.lstrip().startswith("{")
 
 
-def analyse(source: Union[str, os.PathLike], *, check: bool = True) -> Result:
-    """Analyse an input: a path to a QUARNX6 input file, or the input text itself.
+def analyse(source: Union[str, os.PathLike, dict], *, check: bool = True) -> Result:
+    """Analyse an input: a path to an input file (text or JSON), the input text
+    itself, or the JSON input model as a dictionary (see `input_to_json`).
 
     Returns a `Result`. Raises `QuarnError` when the run stops on an error
     (unless `check` is False: the result is then returned as it is, with its
@@ -60,6 +61,8 @@ def analyse(source: Union[str, os.PathLike], *, check: bool = True) -> Result:
     from . import _quarn
     from ._convert import result_from_dict
 
+    if isinstance(source, dict):
+        source = json.dumps(source)
     if isinstance(source, str) and _is_input_text(source):
         raw = _quarn.analyse_text(source)
         name = ""
@@ -67,34 +70,9 @@ def analyse(source: Union[str, os.PathLike], *, check: bool = True) -> Result:
         name = os.fspath(source)
         raw = _quarn.analyse_file(name)
     result = result_from_dict(raw, source=name)
-    result.section_depths = _section_depths(source, result)
     if check and not result.ok:
         raise QuarnError(result)
     return result
-
-
-def _section_depths(source: Union[str, os.PathLike], result: Result) -> List[float]:
-    """Depths of the boundaries between pile sections, in the unit of the node
-    depths, from the section lengths of the input (the result gives the section
-    of every node, not where a section ends). Empty when the input cannot be read."""
-    from .inputs import InputError, InputText
-
-    try:
-        if isinstance(source, str) and _is_input_text(source):
-            text = source
-        else:
-            with open(source, encoding="latin-1") as handle:
-                text = handle.read()
-        lengths = InputText(text).section_lengths()
-    except (OSError, InputError, ValueError, IndexError):
-        return []
-    # Section lengths are entered in feet where depths along the pile are in inches.
-    factor = 12.0 if result.units.get("length") == "in" else 1.0
-    depths, depth = [], 0.0
-    for length in lengths[:-1]:
-        depth += length * factor
-        depths.append(depth)
-    return depths
 
 
 def version() -> str:
@@ -102,3 +80,37 @@ def version() -> str:
     from . import _quarn
 
     return _quarn.version()
+
+
+def _input_text(source: Union[str, os.PathLike]) -> str:
+    if isinstance(source, str) and _is_input_text(source):
+        return source
+    with open(os.fspath(source), encoding="utf-8", newline="") as f:
+        return f.read()
+
+
+def input_to_json(source: Union[str, os.PathLike]) -> dict:
+    """The JSON input model of a text input (a path or the text itself), read by
+    the engine's own reader: values in the units of the input's unit system,
+    exactly as the text holds them. Raises ValueError (``quarn._quarn.InputError``,
+    its args the return code, the JSON path and the problem) when the reader
+    stops on the input."""
+    from . import _quarn
+
+    return json.loads(_quarn.input_to_json(_input_text(source)))
+
+
+def input_from_json(model: Union[dict, str]) -> str:
+    """The text form of a JSON input model (a dictionary or JSON text). Raises
+    ValueError naming the JSON path, the rule and the value of the first fault."""
+    from . import _quarn
+
+    return _quarn.input_from_json(model if isinstance(model, str) else json.dumps(model))
+
+
+def input_fields() -> dict:
+    """Every input field: its path, JSON name, label, unit in each unit system and
+    limits (``{"fields": [...], "quantities": [...]}``), for forms and checks."""
+    from . import _quarn
+
+    return json.loads(_quarn.input_field_metadata())

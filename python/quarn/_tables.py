@@ -124,7 +124,8 @@ class LoadCase:
     modulus of the final p-y spring), spring (Es*h), distributed_load, section
     and layer. ``head`` holds the computed head values (deflection, slope,
     shear, moment, axial), ``maxima`` the largest moment and shear (signed) and
-    their depths."""
+    their depths. The two prescribed head values are condition1 and condition2,
+    with their names ("Shear", "Moment") and unit labels."""
 
     number: int
     name: str
@@ -140,6 +141,10 @@ class LoadCase:
     iterations: int
     converged: bool
     zero_deflection_points: int
+    condition1_name: str = ""
+    condition1_unit: str = ""
+    condition2_name: str = ""
+    condition2_unit: str = ""
 
     @property
     def label(self) -> str:
@@ -162,12 +167,13 @@ class MomentCurvature:
 @dataclass
 class PyCurve:
     """A p-y curve printed at a requested depth (columns y and p), with the layer
-    and the display name of its criterion."""
+    and the display name of its criterion (and the criterion's key)."""
 
     depth: float
     layer: int
     criterion: str
     table: Table
+    key: str = ""
 
 
 @dataclass
@@ -205,7 +211,9 @@ class SoilLayer:
 class Result:
     """What one analysis gives: tables per load case, the summary, the section
     curves, the p-y curves, the pile-head stiffness and the length study when
-    asked for, the warnings, and the unit of every quantity (``units``)."""
+    asked for, the warnings, and the unit of every quantity (``units``).
+    ``outcome`` is "normal", "warnings", "input error", "runtime error" or
+    "soil lookup error"."""
 
     return_code: int
     outcome_text: str
@@ -227,6 +235,7 @@ class Result:
     report_text: str = ""
     plot_text: str = ""
     message_text: str = ""
+    outcome: str = ""
     source: str = ""
     section_depths: List[float] = field(default_factory=list)
 
@@ -250,8 +259,8 @@ class Result:
 
     def section_boundaries(self) -> List[float]:
         """Depths (node depth units) where one pile section ends and the next begins:
-        from the section lengths of the input when it was read, else halfway
-        between the last node of one section and the first node of the next."""
+        the section depths of the engine's result, else halfway between the last
+        node of one section and the first node of the next."""
         if self.section_depths:
             return list(self.section_depths)
         if not self.cases:

@@ -19,6 +19,7 @@ line in SECTIONS, one list per line elsewhere.
 
 from __future__ import annotations
 
+import functools
 import math
 import re
 from typing import Dict, List, Optional, Sequence, Tuple
@@ -66,17 +67,13 @@ _ELASTIC_SHAPES = {
         "hole"),
 }
 
-# Property values per line of each p-y criterion code; the strength is the
-# second value (undrained cohesion of the clays and the cemented silt, friction
-# angle of the sands, compressive strength of the rocks, cone tip resistance of
-# loess, subgrade modulus of the elastic subgrade).
-_CRITERION_VALUES = {1: 3, 2: 4, 3: 3, 4: 4, 5: 3, 6: 3, 7: 1, 8: 5, 9: 2, 10: 6, 11: 5, 12: 2, 13: 2,
-                     15: 4, 16: 5, 17: 0}
-_STRENGTH_NAMES = {1: "undrained cohesion", 2: "undrained cohesion", 3: "undrained cohesion",
-                   4: "undrained cohesion", 5: "friction angle", 6: "friction angle",
-                   8: "uniaxial compressive strength", 9: "uniaxial compressive strength",
-                   11: "undrained cohesion", 12: "cone tip resistance", 13: "subgrade modulus",
-                   15: "undrained cohesion", 16: "uniaxial compressive strength"}
+@functools.lru_cache(maxsize=None)
+def _criteria() -> Dict[int, Dict[str, object]]:
+    """The engine's p-y criteria by code: key, name, values per property line,
+    user p-y curves or not, and the place and name of the strength value."""
+    from . import _quarn
+
+    return _quarn.criteria()
 
 
 class InputError(ValueError):
@@ -346,18 +343,19 @@ class InputText:
             code_line = _items(self.lines[pos])
             code, top, bottom = int(_number(code_line[0])), _number(code_line[1]), _number(code_line[2])
             pos += 1
-            if code == 14:
+            criterion = _criteria().get(code, {})
+            if criterion.get("user_curves"):
                 lines = []
                 for _end in range(2):
                     lines.append(pos)
                     points = int(_number(_items(self.lines[pos])[1]))
                     pos += 1 + points
                 layers.append({"code": code, "top": top, "bottom": bottom, "lines": lines})
-            elif code in _CRITERION_VALUES:
-                lines = [pos, pos + 1] if _CRITERION_VALUES[code] else []
+            elif criterion.get("name"):
+                lines = [pos, pos + 1] if criterion["values"] else []
                 pos += len(lines)
                 layers.append({"code": code, "top": top, "bottom": bottom, "lines": lines})
-            # criteria without a key read no property lines and are not counted
+            # codes that name no criterion read no property lines and are not counted
         if pos != section.end:
             raise InputError(f"the SOIL LAYERS section has {section.end - pos} lines after its last layer")
         return layers
@@ -365,19 +363,19 @@ class InputText:
     def scale_layer_strength(self, layer: int, factor: float) -> None:
         """Multiply the strength of soil layer `layer` (counted from 1), at its top
         and at its bottom, by `factor`."""
-        top, bottom = self._strength_lines(layer)
+        (top, bottom), position = self._strength_lines(layer)
         for index in (top, bottom):
-            self._set_item(index, 1, _number(_items(self.lines[index])[1]) * factor)
+            self._set_item(index, position, _number(_items(self.lines[index])[position]) * factor)
 
     def set_layer_strength(self, layer: int, top: float, bottom: Optional[float] = None) -> None:
         """Set the strength of soil layer `layer` at its top and bottom (in the
         input's units: psf or kPa for cohesion, degrees for friction angle, ...)."""
-        top_line, bottom_line = self._strength_lines(layer)
-        self._set_item(top_line, 1, top)
-        self._set_item(bottom_line, 1, top if bottom is None else bottom)
+        (top_line, bottom_line), position = self._strength_lines(layer)
+        self._set_item(top_line, position, top)
+        self._set_item(bottom_line, position, top if bottom is None else bottom)
 
     def layer_strength_name(self, layer: int) -> str:
-        return _STRENGTH_NAMES.get(self._layer(layer)["code"], "strength")
+        return _criteria()[self._layer(layer)["code"]]["strength_name"] or "strength"
 
     def _layer(self, layer: int) -> Dict[str, object]:
         layers = self.soil_layers()
@@ -385,11 +383,13 @@ class InputText:
             raise InputError(f"the input has {len(layers)} soil layers, not a layer {layer}")
         return layers[layer - 1]
 
-    def _strength_lines(self, layer: int) -> Tuple[int, int]:
+    def _strength_lines(self, layer: int) -> Tuple[Tuple[int, int], int]:
+        """The top and bottom property lines of a layer and the place of its strength on them."""
         entry = self._layer(layer)
-        if entry["code"] not in _STRENGTH_NAMES:
+        position = _criteria()[entry["code"]]["strength_position"]
+        if position is None:
             raise InputError(f"soil layer {layer} (criterion {entry['code']}) has no strength value to vary")
-        return entry["lines"][0], entry["lines"][1]
+        return (entry["lines"][0], entry["lines"][1]), position
 
     def _set_item(self, index: int, position: int, value: float) -> None:
         items = _items(self.lines[index])

@@ -68,17 +68,6 @@ def _table(headers: Sequence[str], rows: List[Sequence[str]], text_columns: Sequ
     return f"<table><thead><tr>{head}</tr></thead><tbody>{''.join(body)}</tbody></table>"
 
 
-_CONDITIONS = {1: ("Shear", "Moment"), 2: ("Shear", "Slope"), 3: ("Shear", "Rotational stiffness"),
-               4: ("Deflection", "Moment"), 5: ("Deflection", "Slope")}
-
-
-def _condition_unit(result: Result, load_type: int, which: int) -> str:
-    u = result.units
-    if which == 1:
-        return u["force"] if load_type in (1, 2, 3) else u["length"]
-    return {1: u["moment"], 4: u["moment"], 2: "rad", 5: "rad", 3: u["rotational_stiffness"]}[load_type]
-
-
 def summary_table(result: Result) -> str:
     """The summary of pile responses: one row per load case."""
     u = result.units
@@ -88,9 +77,8 @@ def summary_table(result: Result) -> str:
                f"Max. shear {_unit(u['force'])}", f"at depth {_unit(u['length'])}", "Iterations", "Converged"]
     rows = []
     for case in result.cases:
-        first, second = _CONDITIONS.get(case.load_type, ("Condition 1", "Condition 2"))
-        conditions = (f"{first} = {number(case.condition1)} {_condition_unit(result, case.load_type, 1)}, "
-                      f"{second.lower()} = {number(case.condition2)} {_condition_unit(result, case.load_type, 2)}")
+        conditions = (f"{case.condition1_name} = {number(case.condition1)} {case.condition1_unit}, "
+                      f"{case.condition2_name.lower()} = {number(case.condition2)} {case.condition2_unit}")
         converged = '<span class="ok">yes</span>' if case.converged else '<span class="fail">no</span>'
         rows.append([html.escape(case.label), conditions, number(case.head["axial"]), number(case.head["deflection"]),
                      number(case.head["slope"]), number(case.maxima["moment"]), number(case.maxima["moment_depth"]),
@@ -109,7 +97,7 @@ def lrfd_table(result: Result) -> Optional[str]:
     rows = []
     for i in range(len(table)):
         capacity = table.factored_capacity[i]
-        fraction = "N/A" if np.isnan(capacity) else f"{abs(table.max_moment[i]) / capacity:.4f}"
+        fraction = "N/A" if np.isnan(capacity) else f"{table.fraction_mobilized[i]:.4f}"
         verdict = ("N/A" if np.isnan(capacity) else
                    '<span class="ok">Pass</span>' if table.passes[i] else '<span class="fail">FAIL</span>')
         rows.append([f"{int(table.combination[i])}: {html.escape(str(table.name[i]).strip())}",

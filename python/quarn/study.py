@@ -144,9 +144,11 @@ def summarise(result) -> Dict[str, Any]:
 
 
 def _units(result) -> Dict[str, str]:
-    u = result.units
-    per_case = {"head_deflection": u["length"], "head_rotation": "rad", "max_moment": u["moment"],
-                "max_moment_depth": u["length"], "max_shear": u["force"], "max_shear_depth": u["length"]}
+    # The units of the summary's columns of the same names; depths are node depths.
+    summary, depth = result.summary.units, result.units["length"]
+    per_case = {"head_deflection": summary["head_deflection"], "head_rotation": summary["head_rotation"],
+                "max_moment": summary["max_moment"], "max_moment_depth": depth, "max_shear": summary["max_shear"],
+                "max_shear_depth": depth}
     units = {}
     for case in result.cases:
         for key, unit in per_case.items():

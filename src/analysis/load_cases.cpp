@@ -63,7 +63,7 @@ void setUpCase(RunContext& ctx, int L, double pileLength) {
     writeLrfdDistributedLoads(ctx);
   }
   write(ctx.messages, "(\"Computing lateral response of pile for load number \" I0)", {L});
-  model.state.warningOccurrences.fill(0);
+  model.state.warningOccurrences.clear();
   // Combination L loads the pile with its factored distributed load and is
   // solved as a load case of type 1 with its factored head loads.
   if (lrfd) {

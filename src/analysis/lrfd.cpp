@@ -39,7 +39,7 @@ const LrfdLoad& groupOf(const AnalysisModel& model, int m) {
 void Compute_Lrfd_Loads(AnalysisModel& model) {
   LrfdResults& r = model.lrfd;
   r.totals.fill(LrfdTypeTotals{});
-  r.combination.fill(LrfdCombinationLoads{});
+  r.combination.clear();
   r.numberOfThrusts = 0;
   r.thrust.fill(0.0);
 
@@ -115,7 +115,7 @@ void Compute_Lrfd_Distributed_Loads(AnalysisModel& model) {
   LrfdResults& r = model.lrfd;
   const PileModel& pm = model.pileModel;
   QUARN_ASSERT(pm.N >= 2 && pm.N <= kNodeCapacity, "LRFD distributed loads without a pile grid");
-  for (auto& row : r.LrfdTypeNodeLoad) row.fill(0.0);
+  r.LrfdTypeNodeLoad.clear();
 
   // Depths of the distributed loads are entered like every depth along the
   // pile: in feet in US customary input (the group table heads them "ft"),

@@ -109,6 +109,30 @@ double headBoundaryMoment(const PileModel& pm) {
 }
 
 void Compute_Node_Response(AnalysisModel& model, int k) {
+  Compute_Node_Forces(model, k);
+  PileNode& node = model.pileModel.node[static_cast<std::size_t>(k)];
+  node.p = soilReaction(model, k);
+  node.stress = combinedStress(model, k, node.M);
+}
+
+void Compute_Node_Moment(AnalysisModel& model, int k) {
+  if (k == 1) {
+    Compute_Node_Forces(model, k);
+    return;
+  }
+  PileModel& pm = model.pileModel;
+  checkNode(pm, k);
+  pm.node[1].EI = pm.node[2].EI;
+  // As interiorForces and tipForces form it.
+  PileNode& node = pm.node[static_cast<std::size_t>(k)];
+  const double h = pm.h;
+  const double M =
+      k < pm.N ? node.EI * (pm.y(k + 1) - 2.0 * pm.y(k) + pm.y(k - 1)) / (h * h) : 0.0;
+  node.M = M;
+  node.momentCopy = M;
+}
+
+void Compute_Node_Forces(AnalysisModel& model, int k) {
   PileModel& pm = model.pileModel;
   checkNode(pm, k);
   pm.node[1].EI = pm.node[2].EI;
@@ -130,8 +154,6 @@ void Compute_Node_Response(AnalysisModel& model, int k) {
   node.V = f.V;
   node.S = f.S;
   node.momentCopy = f.M;
-  node.p = soilReaction(model, k);
-  node.stress = combinedStress(model, k, f.M);
 }
 
 }  // namespace quarn::analysis

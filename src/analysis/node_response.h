@@ -53,4 +53,15 @@ double headBoundaryMoment(const PileModel& pm);
 // 1, 2, ...: node 2 of load type 5 uses values of node 1.
 void Compute_Node_Response(AnalysisModel& model, int k);
 
+// The same without the soil reaction and the stress (M, V, S and the moment
+// copy, with the head values of node 1).
+void Compute_Node_Forces(AnalysisModel& model, int k);
+
+// The moment at node k alone (M and the moment copy; node 1 as
+// Compute_Node_Forces): all that the bending-stiffness update of every
+// iteration reads. The reported results of a case are formed from the
+// deflections apart (computeCaseResponse), so the shear, slope, soil
+// reaction and stress of the nodes are left as they stand.
+void Compute_Node_Moment(AnalysisModel& model, int k);
+
 }  // namespace quarn::analysis

@@ -36,7 +36,7 @@ void checkGrid(const PileModel& pm) {
 // the two imaginary nodes below it.
 void eliminateFromTip(PileModel& pm) {
   const int N = pm.N;
-  const auto& nd = pm.node;
+  const PileNode* const nd = pm.node.first(static_cast<std::size_t>(N) + 1);
   const double h2 = pm.h * pm.h;
   const double h3 = h2 * pm.h;
   const double h4 = h2 * h2;
@@ -47,7 +47,7 @@ void eliminateFromTip(PileModel& pm) {
   auto& c = pm.recursion.c;
   // R(0), the imaginary node above the head, takes the head stiffness E_top;
   // the caller has set EI(1) = EI(2) = E_top.
-  auto R = [&nd](int m) { return nd[m == 0 ? 1 : m].EI; };
+  auto R = [nd](int m) { return nd[m == 0 ? 1 : m].EI; };
 
   // Tip node: y(N+1) = 2 y(N) - y(N-1) (zero moment), y(N+2) from the shear.
   {

@@ -17,7 +17,7 @@ double tableScale(const AnalysisModel& model) {
   return model.options.IUNITS == kUnitsUsCustomary ? kPoundsPerKip : 1.0;
 }
 
-const MomentCurvatureTable* tableOf(const AnalysisModel& model, int s, int a) {
+inline const MomentCurvatureTable* tableOf(const AnalysisModel& model, int s, int a) {
   if (s < 1 || s > kMaxSections) return nullptr;
   const SectionCurves& curves = model.momentCurvature.section[static_cast<std::size_t>(s)];
   if (a < 1 || a > curves.thrusts || static_cast<std::size_t>(a) >= curves.table.size()) {
@@ -149,6 +149,13 @@ double fn_EI_From_Table(AnalysisModel& model, int k, int s, int a) {
 void Update_Bending_Stiffness(AnalysisModel& model, int a, double Qt) {
   PileModel& pm = model.pileModel;
   const Pile& pile = model.pile;
+  // A pile of elastic sections alone keeps the stiffness of every node (the
+  // loop below would pass over each of them): nothing to update.
+  bool anyUpdated = false;
+  for (int j = 1; j <= std::clamp(pile.numberOfSections, 1, kMaxSections) && !anyUpdated; ++j) {
+    anyUpdated = pile.sections[static_cast<std::size_t>(j)].type != SectionType::Elastic;
+  }
+  if (!anyUpdated) return;
   MomentCurvatureTables& tables = model.momentCurvature;
   const bool us = model.options.IUNITS == kUnitsUsCustomary;
   bool headUpdated = false;
@@ -159,7 +166,7 @@ void Update_Bending_Stiffness(AnalysisModel& model, int a, double Qt) {
     const SectionType type = pile.sections[static_cast<std::size_t>(s)].type;
     if (type == SectionType::Elastic) continue;
     tables.b_BeyondTable[static_cast<std::size_t>(k)] = false;
-    Compute_Node_Response(model, k);
+    Compute_Node_Moment(model, k);
     if (us) node.momentCopy /= kPoundsPerKip;
     if (type == SectionType::ElasticPlastic) {
       updateElasticPlasticNode(model, k, s, a, node.momentCopy);

@@ -19,6 +19,10 @@ bool Channel::open(const std::string& path) {
   // earlier run's file.
   failed_ = false;
   nonFinite_ = 0;
+  // Text mode on purpose: on Windows the C runtime ends every line with CR LF
+  // there, which is what the front ends on Windows read (a line reader of
+  // their languages may end a line only at a CR, and a plain text viewer
+  // shows a file of bare LFs as one line); elsewhere a line ends with LF.
   file_ = std::fopen(path.c_str(), "w");
   ownsFile_ = file_ != nullptr;
   return file_ != nullptr;

@@ -35,6 +35,12 @@ class Channel {
   // gathers its lines and writes them in large blocks; a stream it does not
   // own (the error console) gets every line at once.
   void endLine();
+  // The open line itself, for a writer that forms its field in place (the
+  // line counts as open from here on).
+  std::string& openLine() {
+    lineOpen_ = true;
+    return pending_;
+  }
   void line(std::string_view text) {
     put(text);
     endLine();

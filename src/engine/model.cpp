@@ -9,8 +9,13 @@ namespace quarn {
 // The whole model is replaced by a freshly built one, so nothing of an
 // earlier run is left behind (a section, layer, load case or table that the
 // next input does not mention would otherwise be analysed again). The fresh
-// model is built on the heap, being too large for the stack; when that fails
-// the old model is left as it was and the failure ends the run.
+// model is value-initialised and the assignment is the compiler's, member by
+// member, so no field can be missed. The large tables are FixedTables, whose
+// capacity lies outside the model object: the fresh model holds none, and
+// taking it drops only the entries the last run built, so the reset costs
+// what that run used rather than the capacity of the model. The fresh model
+// is built on the heap; when that fails the old model is left as it was and
+// the failure ends the run.
 void initializeModel(AnalysisModel& model, std::string_view version) {
   auto fresh = std::make_unique<AnalysisModel>();
   fresh->run.version = std::string(version);  // the view may point into the old model

@@ -50,7 +50,7 @@ struct RunState {
   int errorCode = 0;
   int warningCount = 0;  // nonzero once a warning was registered; distinct codes after the summary
   int lastWarningCode = 0;
-  std::array<int, kMaxWarningCode + 1> warningOccurrences{};  // by |code|
+  FixedTable<int, kMaxWarningCode + 1> warningOccurrences;  // by |code|
   bool unitsConverted = false;
 };
 

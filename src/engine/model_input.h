@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/criterion.h"
+#include "engine/fixed_table.h"
 #include "engine/head_load_type.h"
 #include "engine/limits.h"
 
@@ -102,8 +103,8 @@ struct ConcreteData {
   double tensileStrength = 0.0;         // modulus of rupture, when entered
   bool userStressStrainCurve = false;   // false: the built-in curve
   int curvePoints = 0;
-  std::array<double, kMaxConcreteCurvePoints + 1> curveStrain{};
-  std::array<double, kMaxConcreteCurvePoints + 1> curveStress{};
+  FixedTable<double, kMaxConcreteCurvePoints + 1> curveStrain;
+  FixedTable<double, kMaxConcreteCurvePoints + 1> curveStress;
 };
 
 // Arrangement of the longitudinal bars of a reinforced section.
@@ -135,7 +136,7 @@ struct ReinforcementData {
   double cover = 0.0;       // clear cover to the bars
   double offset = 0.0;      // cage offset from the section centre in the bending direction
   bool nonUniform = false;  // bars entered one by one
-  std::array<BarPosition, kMaxBars + 1> bars{};  // noncircular bars as entered
+  FixedTable<BarPosition, kMaxBars + 1> bars;  // noncircular bars as entered
 };
 
 // Strand arrangement codes of automatically positioned strands.
@@ -161,7 +162,7 @@ struct StrandData {
   double strandArea = 0.0;
   // Every strand's diameter and area; positions only when entered manually
   // (the automatic layouts are computed by the section mechanics).
-  std::array<BarPosition, kMaxBars + 1> strands{};
+  FixedTable<BarPosition, kMaxBars + 1> strands;
 };
 
 // Elastic (type 11) and elastic-plastic (type 12) sections: the stiffness is
@@ -241,7 +242,7 @@ struct Pile {
   double groundSurfaceDepth = 0.0;  // depth of the ground surface below the pile head
   int numberOfSections = 0;
   int numberOfSectionsForNodes = 0;  // copy kept by the unit conversion for the node setup
-  std::array<PileSection, kMaxSections + 1> sections{};  // 1-based
+  FixedTable<PileSection, kMaxSections + 1> sections;  // 1-based
   std::array<double, kMaxSections + 2>
       sectionBoundaryDepths{};  // 1-based, top of each section and the tip
   int numberOfStations = 0;     // 2 x sections
@@ -333,7 +334,7 @@ constexpr LayerSlot layerSlot(LayerProperty property) {
 
 struct Soil {
   int numberOfLayers = 0;
-  std::array<SoilLayer, kMaxLayers + 1> layers{};  // 1-based
+  FixedTable<SoilLayer, kMaxLayers + 1> layers;  // 1-based
 };
 
 // --------------------------------------------------------------- loads ---
@@ -385,13 +386,13 @@ inline constexpr int kThrustsFromAxialThrustLoads = 2;
 struct Loads {
   // LOADING
   int numberOfLoadCases = 0;
-  std::array<PileHeadLoad, kMaxLoadCases + 1> headLoads{};  // 1-based
+  FixedTable<PileHeadLoad, kMaxLoadCases + 1> headLoads;  // 1-based
   DistributedLoadTable distributed;
   // LRFD LOADS and LRFD FACTORS AND CASES
   int numberOfLrfdLoads = 0;
-  std::array<LrfdLoad, kMaxLrfdLoads + 1> lrfdLoads{};  // 1-based
+  FixedTable<LrfdLoad, kMaxLrfdLoads + 1> lrfdLoads;  // 1-based
   int numberOfLrfdCombinations = 0;
-  std::array<LrfdCombination, kMaxLrfdCombinations + 1> lrfdCombinations{};  // 1-based
+  FixedTable<LrfdCombination, kMaxLrfdCombinations + 1> lrfdCombinations;  // 1-based
   // AXIAL THRUST LOADS: forces for a bending-stiffness-only run or for the
   // interaction diagrams, ascending.
   int numberOfThrustLoads = 0;

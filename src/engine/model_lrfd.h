@@ -9,6 +9,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/fixed_table.h"
 #include "engine/limits.h"
 #include "engine/model_nodes.h"
 
@@ -68,8 +69,8 @@ struct LrfdTypeTotals {
 
 struct LrfdResults {
   bool computed = false;
-  std::array<LrfdTypeTotals, kLrfdLoadTypes + 1> totals{};                   // 1-based by load type
-  std::array<LrfdCombinationLoads, kMaxLrfdCombinations + 1> combination{};  // 1-based
+  std::array<LrfdTypeTotals, kLrfdLoadTypes + 1> totals{};                 // 1-based by load type
+  FixedTable<LrfdCombinationLoads, kMaxLrfdCombinations + 1> combination;  // 1-based
   bool batterTransformed = false;  // the batter angle exceeds 1E-6 radians
   // The distinct factored axial forces, ascending, in the input force unit.
   int numberOfThrusts = 0;
@@ -77,7 +78,7 @@ struct LrfdResults {
 
   // `LrfdTypeNodeLoad`(g, k): the average distributed load of load type g
   // over the tributary length of node k, for the grid of the current case.
-  std::array<std::array<double, kNodeCapacity + 1>, kLrfdLoadTypes + 1> LrfdTypeNodeLoad{};
+  FixedTable<std::array<double, kNodeCapacity + 1>, kLrfdLoadTypes + 1> LrfdTypeNodeLoad;
 };
 
 }  // namespace quarn

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/fixed_table.h"
 #include "engine/head_load_type.h"
 #include "engine/limits.h"
 
@@ -68,10 +69,10 @@ struct RecursionCoefficients {
 
 struct PileModel {
   // Grid.
-  int N = 0;                                       // number of nodes (increments + 1)
-  double h = 0.0;                                  // increment length
-  double length = 0.0;                             // pile length the grid was built for
-  std::array<PileNode, kNodeCapacity + 1> node{};  // 1..N
+  int N = 0;                                     // number of nodes (increments + 1)
+  double h = 0.0;                                // increment length
+  double length = 0.0;                           // pile length the grid was built for
+  FixedTable<PileNode, kNodeCapacity + 1> node;  // 1..N
 
   // First and last node of each soil layer; 0 means the layer holds no node.
   // Entry numberOfLayers + 1 exists for the bookkeeping of the assignment.

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/fixed_table.h"
 #include "engine/limits.h"
 
 namespace quarn {
@@ -30,7 +31,7 @@ struct CaseResult {
 };
 
 struct CaseResults {
-  std::array<CaseResult, kMaxLoadCases + 1> cases{};  // 1-based by load case
+  FixedTable<CaseResult, kMaxLoadCases + 1> cases;  // 1-based by load case
 };
 
 }  // namespace quarn

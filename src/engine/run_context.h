@@ -6,6 +6,8 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/channel.h"
 #include "engine/model.h"
@@ -29,6 +31,17 @@ struct RunContext {
   // one iteration to the next. The engine only holds it: the soil subsystem
   // creates it on first use and alone knows its type.
   std::shared_ptr<void> sweepMemory;
+  // Helper threads the run may use for independent work (the moment-curvature
+  // tables): kAutomaticHelpers takes what the process's budget has room for
+  // (engine/helper_threads.h), 0 keeps the whole run on the caller's thread,
+  // a positive count starts that many whenever there is work for them (the
+  // tests of parallel runs).
+  static constexpr int kAutomaticHelpers = -1;
+  int helperThreads = kAutomaticHelpers;
+  // Receives the keyword of every section the reader reads, in file order
+  // (the conversion of a text input to JSON keeps their order); none for a
+  // run. Not owned.
+  std::vector<std::string>* keywordLog = nullptr;
 };
 
 // The model is large (fixed-capacity tables), so contexts live on the heap.

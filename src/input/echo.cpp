@@ -42,7 +42,7 @@ void valueLine(engine::Channel& out, std::string_view label, double value, std::
   format += valueDescriptor(value);
   format += unit.empty() ? ")" : " 1X A)";
   const output::FormatValue values[] = {label, value, unit};
-  output::writeValues(out, format, std::span(values, unit.empty() ? 2 : 3));
+  output::writeValues(out, output::Format(format), std::span(values, unit.empty() ? 2 : 3));
 }
 
 void integerLine(engine::Channel& out, std::string_view label, long long value,
@@ -136,12 +136,15 @@ void writeSolutionControls(RunContext& ctx) {
   if (o.convergenceTolerance <= 0.0) {
     const bool us = o.IUNITS == kUnitsUsCustomary;
     o.convergenceTolerance = us ? kDefaultToleranceInches : kDefaultToleranceMetres;
-    write(
-        out,
-        us ? "(\"(Specified convergence tolerance of 0 reset by program to\" ES11.4 \" inches)\" /)"
-           : "(\"(Specified convergence tolerance of 0 reset by program to\" ES11.4 \" meters)\" "
-             "/)",
-        {o.convergenceTolerance});
+    if (us) {
+      write(out,
+            "(\"(Specified convergence tolerance of 0 reset by program to\" ES11.4 \" inches)\" /)",
+            {o.convergenceTolerance});
+    } else {
+      write(out,
+            "(\"(Specified convergence tolerance of 0 reset by program to\" ES11.4 \" meters)\" /)",
+            {o.convergenceTolerance});
+    }
   }
 }
 

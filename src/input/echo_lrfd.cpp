@@ -101,8 +101,13 @@ void writeTotals(RunContext& ctx, bool us) {
       "    ------------");
   for (int g = 1; g <= kLrfdLoadTypes; ++g) {
     const LrfdTypeTotals& t = model.lrfd.totals[static_cast<std::size_t>(g)];
-    write(out, g == kLrfdLoadTypes ? "(A 3F24.2 I12 3/)" : "(A 3F24.2 I12)",
-          {typeText(g).totals, t.horizontalForce, t.moment, t.axialForce, t.groups});
+    if (g == kLrfdLoadTypes) {
+      write(out, "(A 3F24.2 I12 3/)",
+            {typeText(g).totals, t.horizontalForce, t.moment, t.axialForce, t.groups});
+    } else {
+      write(out, "(A 3F24.2 I12)",
+            {typeText(g).totals, t.horizontalForce, t.moment, t.axialForce, t.groups});
+    }
   }
 }
 

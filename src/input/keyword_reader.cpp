@@ -98,6 +98,7 @@ void readKeywordInput(RunContext& ctx) {
       if (!matchesKeyword(line, kEndKeyword)) engine::stopOnUnrecognisedLine(ctx, line);
       break;
     }
+    if (ctx.keywordLog != nullptr) ctx.keywordLog->emplace_back(reader->keyword);
     reader->read(ctx);
     // A reader that records an error and reads on to the end of its section
     // returns normally; the run stops here.

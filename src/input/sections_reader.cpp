@@ -556,7 +556,7 @@ void readSections(RunContext& ctx) {
   // A later SECTIONS replaces everything an earlier one read.
   pile.numberOfSections = count > 0 ? count : 0;
   pile.length = 0.0;
-  pile.sections.fill(PileSection{});
+  pile.sections.clear();
   pile.sectionBoundaryDepths.fill(0.0);
   pile.stations.fill(PropertyStation{});
   pile.numberOfStations = 0;

@@ -6,12 +6,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-
-#include "engine/messages.h"
+#include <cstring>
 
 #include "engine/messages.h"
 
 namespace quarn::output {
+
+void badFormat(std::string_view format, std::string_view what) {
+  engine::failInvariant("format " + std::string(format) + ": " + std::string(what));
+}
 
 namespace {
 
@@ -22,10 +25,6 @@ constexpr int kMaxDecimals = 100;
 // Largest text printf can produce for a double within the limits above: 309
 // integer digits, sign, point, 100 decimals.
 constexpr int kDigitBuffer = 512;
-
-[[noreturn]] void badFormat(std::string_view format, std::string_view what) {
-  engine::failInvariant("format " + std::string(format) + ": " + std::string(what));
-}
 
 // ---------------------------------------------------------------------------
 // Layer 2: place a field. The digit sources below hand over the shortest text
@@ -38,8 +37,23 @@ void appendPadded(std::string& out, std::string_view text, int width) {
     out.append(w, '*');
     return;
   }
-  out.append(w - text.size(), ' ');
-  out.append(text);
+  // One append of the whole field, the text then copied over its right end
+  // (a field's text is short: copied in two overlapping words rather than by
+  // a call of the library).
+  const std::size_t end = out.size() + w;
+  out.append(w, ' ');
+  char* to = out.data() + (end - text.size());
+  const char* from = text.data();
+  const std::size_t n = text.size();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    std::memcpy(to, from, n);
+  }
 }
 
 // Infinity and NaN in an F or ES field: the longest spelling that fits.
@@ -56,10 +70,14 @@ void appendNonFinite(std::string& out, double value, int width) {
   }
 }
 
-void checkRealField(int width, int decimals) {
-  if (width <= 0 || width > kMaxWidth || decimals < 0 || decimals > kMaxDecimals) {
-    engine::failInvariant("real field width " + std::to_string(width) + " decimals " +
-                          std::to_string(decimals) + " out of range");
+[[noreturn]] [[gnu::cold]] void badRealField(int width, int decimals) {
+  engine::failInvariant("real field width " + std::to_string(width) + " decimals " +
+                        std::to_string(decimals) + " out of range");
+}
+
+inline void checkRealField(int width, int decimals) {
+  if (width <= 0 || width > kMaxWidth || decimals < 0 || decimals > kMaxDecimals) [[unlikely]] {
+    badRealField(width, decimals);
   }
 }
 
@@ -73,8 +91,11 @@ void checkRealField(int width, int decimals) {
 // double is m 2^e with an integer m below 2^53, so |value| 10^k is an exact
 // fraction whose nearest integer (ties to even) a few 128-bit operations
 // find. Fields it cannot reach (huge scales, more than 19 decimals, results
-// of 2^64 or more) take std::to_chars with the precision instead.
+// of 2^64 or more) take std::to_chars with the precision instead, and so
+// does every field on a target without 128-bit integers (32-bit x86).
+#ifdef __SIZEOF_INT128__
 __extension__ typedef unsigned __int128 Wide;
+#endif
 
 constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
   std::array<std::uint64_t, 20> powers{};
@@ -115,7 +136,11 @@ BinaryValue binaryOf(double magnitude) {
 
 // The nearest integer to m 2^e 10^k, ties to even, when it is below 2^64
 // and the arithmetic stays within 128 bits.
-bool roundScaled(BinaryValue v, int k, std::uint64_t& result) {
+bool roundScaled([[maybe_unused]] BinaryValue v, [[maybe_unused]] int k,
+                 [[maybe_unused]] std::uint64_t& result) {
+#ifndef __SIZEOF_INT128__
+  return false;
+#else
   if (k > 19 || k < -19) return false;
   Wide numerator = v.m;
   Wide denominator = 1;
@@ -171,6 +196,7 @@ bool roundScaled(BinaryValue v, int k, std::uint64_t& result) {
   if ((rounded >> 64) != 0) return false;
   result = static_cast<std::uint64_t>(rounded);
   return true;
+#endif
 }
 
 // "%#.*f": sign, the integer digits (at least one), the point, the decimals.
@@ -341,14 +367,7 @@ void appendText(std::string& out, std::string_view text, int width) {
 }
 
 // ---------------------------------------------------------------------------
-// The interpreter: walks the format string item by item, producing records.
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-char upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
+// The interpreter: walks the items of a compiled format, producing records.
 
 // Receives the finished lines of a write.
 class RecordSink {
@@ -360,28 +379,28 @@ class RecordSink {
 class Interpreter {
  public:
   // line and field are the working strings of the write, empty on entry.
-  Interpreter(std::string_view format, std::span<const FormatValue> values, RecordSink& sink,
+  Interpreter(const Format& format, std::span<const FormatValue> values, RecordSink& sink,
               std::string& line, std::string& field)
-      : format_(format), values_(values), sink_(sink), line_(line), field_(field) {
+      : format_(format),
+        text_(format.text()),
+        items_(format.items()),
+        values_(values),
+        sink_(sink),
+        line_(line),
+        field_(field) {
     line_.clear();
     field_.clear();
   }
 
   // Runs the format; the last line is left in line() for the caller.
   void run() {
-    std::size_t begin = 0;
-    std::size_t end = format_.size();
-    trimOuterParentheses(begin, end);
-    const std::size_t reversion = findReversionPoint(begin, end);
-    const bool hasData = containsDataDescriptor(begin, end);
-
-    runItems(begin, end);
+    runItems(0, items_.size());
     while (!stop_ && next_ < values_.size()) {
-      if (!hasData) badFormat(format_, "more values than edit descriptors");
+      if (!format_.hasData()) badFormat(text_, "more values than edit descriptors");
       endRecord();
       const std::size_t before = next_;
-      runItems(reversion, end);
-      if (next_ == before) badFormat(format_, "repeated part takes no values");
+      runItems(format_.reversion(), items_.size());
+      if (next_ == before) badFormat(text_, "repeated part takes no values");
     }
   }
 
@@ -389,104 +408,6 @@ class Interpreter {
   bool lineLeftOpen() const { return dollar_; }
 
  private:
-  // ----- parsing helpers
-
-  std::size_t skipQuoted(std::size_t p) const {
-    const char quote = format_[p];
-    ++p;
-    while (p < format_.size()) {
-      if (format_[p] == quote) {
-        if (p + 1 < format_.size() && format_[p + 1] == quote) {
-          p += 2;
-          continue;
-        }
-        return p + 1;
-      }
-      ++p;
-    }
-    badFormat(format_, "unterminated text");
-  }
-
-  // Position of the ')' that closes the '(' at p.
-  std::size_t matchingParenthesis(std::size_t p, std::size_t end) const {
-    int depth = 0;
-    while (p < end) {
-      const char c = format_[p];
-      if (c == '"' || c == '\'') {
-        p = skipQuoted(p);
-        continue;
-      }
-      if (c == '(') ++depth;
-      if (c == ')' && --depth == 0) return p;
-      ++p;
-    }
-    badFormat(format_, "unbalanced parentheses");
-  }
-
-  static bool isBlankOrComma(char c) { return c == ' ' || c == ',' || c == '\t'; }
-
-  void trimOuterParentheses(std::size_t& begin, std::size_t& end) const {
-    while (begin < end && isBlankOrComma(format_[begin])) ++begin;
-    while (end > begin && isBlankOrComma(format_[end - 1])) --end;
-    if (begin < end && format_[begin] == '(' && matchingParenthesis(begin, end) == end - 1) {
-      ++begin;
-      --end;
-    }
-  }
-
-  // Start (repeat count included) of the last group at the top level, or the
-  // start of the format when it has none.
-  std::size_t findReversionPoint(std::size_t begin, std::size_t end) const {
-    std::size_t reversion = begin;
-    std::size_t p = begin;
-    while (p < end) {
-      const char c = format_[p];
-      if (c == '"' || c == '\'') {
-        p = skipQuoted(p);
-      } else if (c == '(') {
-        std::size_t start = p;
-        while (start > begin && isDigit(format_[start - 1])) --start;
-        reversion = start;
-        p = matchingParenthesis(p, end) + 1;
-      } else {
-        ++p;
-      }
-    }
-    return reversion;
-  }
-
-  bool containsDataDescriptor(std::size_t begin, std::size_t end) const {
-    std::size_t p = begin;
-    while (p < end) {
-      const char c = upper(format_[p]);
-      if (c == '"' || c == '\'') {
-        p = skipQuoted(p);
-        continue;
-      }
-      if (c == 'I' || c == 'F' || c == 'E' || c == 'A' || c == 'L') return true;
-      p += c == 'T' ? 2 : 1;  // the L or R of TLn / TRn is no descriptor
-    }
-    return false;
-  }
-
-  // Reads an unsigned number at p; -1 when there is none.
-  int readNumber(std::size_t& p, std::size_t end) const {
-    if (p >= end || !isDigit(format_[p])) return -1;
-    long n = 0;
-    while (p < end && isDigit(format_[p])) {
-      n = n * 10 + (format_[p] - '0');
-      if (n > 100000) badFormat(format_, "number too large");
-      ++p;
-    }
-    return static_cast<int>(n);
-  }
-
-  int requireNumber(std::size_t& p, std::size_t end) const {
-    const int n = readNumber(p, end);
-    if (n < 0) badFormat(format_, "edit descriptor without its width");
-    return n;
-  }
-
   // ----- output helpers
 
   void put(std::string_view text) {
@@ -516,176 +437,104 @@ class Interpreter {
 
   // ----- items
 
-  // Runs the items of format_[begin, end); sets stop_ when a data descriptor
-  // finds no value left.
+  // Runs the items [begin, end); sets stop_ when a data descriptor finds no
+  // value left.
   void runItems(std::size_t begin, std::size_t end) {
-    std::size_t p = begin;
-    while (p < end && !stop_) {
-      if (isBlankOrComma(format_[p])) {
-        ++p;
-        continue;
-      }
-      const int count = readNumber(p, end);
-      const int repeat = count < 0 ? 1 : count;
-      if (p >= end) badFormat(format_, "repeat count without an item");
-      const char c = upper(format_[p]);
-      switch (c) {
-        case '(': {
-          const std::size_t close = matchingParenthesis(p, end);
-          for (int r = 0; r < repeat && !stop_; ++r) runItems(p + 1, close);
-          p = close + 1;
+    using Kind = FormatItem::Kind;
+    std::size_t i = begin;
+    while (i < end && !stop_) {
+      const FormatItem& item = items_[i];
+      const int repeat = item.repeat;
+      switch (item.kind) {
+        case Kind::kGroup:
+          for (int r = 0; r < repeat && !stop_; ++r) runItems(i + 1, item.end);
+          i = static_cast<std::size_t>(item.end) + 1;
+          continue;
+        case Kind::kGroupEnd:
           break;
-        }
-        case '"':
-        case '\'': {
-          const std::size_t after = skipQuoted(p);
-          for (int r = 0; r < repeat; ++r) putQuoted(p + 1, after - 1, format_[p]);
-          p = after;
+        case Kind::kText:
+          for (int r = 0; r < repeat; ++r) putQuoted(item.begin, item.end, item.extra);
           break;
-        }
-        case '/':
+        case Kind::kEndRecord:
           for (int r = 0; r < repeat; ++r) endRecord();
-          ++p;
           break;
-        case '$':
-        case '\\':
+        case Kind::kDollar:
           dollar_ = true;
-          ++p;
           break;
-        case ':':
+        case Kind::kColon:
           if (!valuesLeft()) stop_ = true;
-          ++p;
           break;
-        case 'X':
+        case Kind::kSkip:
           moveTo(position_ + static_cast<std::size_t>(repeat));
-          ++p;
           break;
-        case 'T':
-          ++p;
-          tab(p, end);
+        case Kind::kTab:
+          tab(item.extra, item.width);
           break;
-        case ')':
-          badFormat(format_, "unbalanced parentheses");
-        default:
-          p = dataItem(p, end, repeat);
+        case Kind::kData:
+          for (int r = 0; r < repeat; ++r) {
+            if (!valuesLeft()) {
+              stop_ = true;
+              break;
+            }
+            writeValue(values_[next_++], item);
+          }
           break;
       }
+      ++i;
     }
   }
 
   void putQuoted(std::size_t begin, std::size_t end, char quote) {
     std::size_t p = begin;
     while (p < end) {
-      std::size_t q = format_.find(quote, p);
+      std::size_t q = text_.find(quote, p);
       if (q >= end) q = end;
-      put(format_.substr(p, q - p));
-      if (q < end) put(format_.substr(q, 1));  // a doubled quote stands for one
+      put(text_.substr(p, q - p));
+      if (q < end) put(text_.substr(q, 1));  // a doubled quote stands for one
       p = q + 2;
     }
   }
 
-  void tab(std::size_t& p, std::size_t end) {
-    const char direction = p < end ? upper(format_[p]) : '\0';
-    if (direction == 'L' || direction == 'R') ++p;
-    const int n = requireNumber(p, end);
+  void tab(char direction, int n) {
     if (direction == 'L') {
       position_ -= std::min(position_, static_cast<std::size_t>(n));
     } else if (direction == 'R') {
       moveTo(position_ + static_cast<std::size_t>(n));
     } else {
-      if (n < 1) badFormat(format_, "T needs a column of 1 or more");
       moveTo(static_cast<std::size_t>(n - 1));
     }
   }
 
-  enum class Descriptor { kInteger, kFixed, kScientific, kText, kLogical };
-
-  // Parses a data edit descriptor at p and writes `repeat` values with it.
-  std::size_t dataItem(std::size_t p, std::size_t end, int repeat) {
-    Descriptor descriptor{};
-    int width = -1;
-    int digits = -1;
-    switch (upper(format_[p])) {
-      case 'I':
-        descriptor = Descriptor::kInteger;
-        ++p;
-        width = requireNumber(p, end);
-        if (p < end && format_[p] == '.') {
-          ++p;
-          digits = requireNumber(p, end);
-        }
-        break;
-      case 'F':
-        descriptor = Descriptor::kFixed;
-        ++p;
-        width = requireNumber(p, end);
-        if (p >= end || format_[p] != '.') badFormat(format_, "F needs w.d");
-        ++p;
-        digits = requireNumber(p, end);
-        break;
-      case 'E':
-        ++p;
-        if (p >= end || upper(format_[p]) != 'S') badFormat(format_, "only ES is supported");
-        descriptor = Descriptor::kScientific;
-        ++p;
-        width = requireNumber(p, end);
-        if (p >= end || format_[p] != '.') badFormat(format_, "ES needs w.d");
-        ++p;
-        digits = requireNumber(p, end);
-        break;
-      case 'A':
-        descriptor = Descriptor::kText;
-        ++p;
-        width = readNumber(p, end);
-        break;
-      case 'L':
-        descriptor = Descriptor::kLogical;
-        ++p;
-        width = requireNumber(p, end);
-        break;
-      default:
-        badFormat(format_, "unknown edit descriptor '" + std::string(1, format_[p]) + "'");
-    }
-    for (int r = 0; r < repeat; ++r) {
-      if (!valuesLeft()) {
-        stop_ = true;
-        break;
-      }
-      writeValue(values_[next_++], descriptor, width, digits);
-    }
-    return p;
-  }
-
-  void writeValue(const FormatValue& value, Descriptor descriptor, int width, int digits) {
+  void writeValue(const FormatValue& value, const FormatItem& item) {
     using Kind = FormatValue::Kind;
     // At the end of the line (the usual case) the field goes straight into
     // it; after a tab to the left it is formed apart and put over the line.
     const bool atEnd = position_ == line_.size();
     if (!atEnd) field_.clear();
     std::string& out = atEnd ? line_ : field_;
-    switch (descriptor) {
-      case Descriptor::kInteger:
-        if (value.kind() != Kind::kInteger) badFormat(format_, "I needs an integer value");
-        appendInteger(out, value.integer(), width, digits < 0 ? 1 : digits);
+    switch (item.extra) {
+      case 'I':
+        if (value.kind() != Kind::kInteger) badFormat(text_, "I needs an integer value");
+        appendInteger(out, value.integer(), item.width, item.digits < 0 ? 1 : item.digits);
         break;
-      case Descriptor::kFixed:
-      case Descriptor::kScientific:
+      case 'F':
+      case 'E':
         if (value.kind() != Kind::kReal && value.kind() != Kind::kInteger) {
-          badFormat(format_, "F and ES need a number");
+          badFormat(text_, "F and ES need a number");
         }
-        if (descriptor == Descriptor::kFixed) {
-          appendFixed(out, value.real(), width, digits);
+        if (item.extra == 'F') {
+          appendFixed(out, value.real(), item.width, item.digits);
         } else {
-          appendScientific(out, value.real(), width, digits);
+          appendScientific(out, value.real(), item.width, item.digits);
         }
         break;
-      case Descriptor::kText:
-        if (value.kind() != Kind::kText) badFormat(format_, "A needs a text value");
-        appendText(out, value.text(), width);
+      case 'A':
+        if (value.kind() != Kind::kText) badFormat(text_, "A needs a text value");
+        appendText(out, value.text(), item.width);
         break;
-      case Descriptor::kLogical:
-        if (value.kind() != Kind::kLogical) badFormat(format_, "L needs a logical value");
-        appendLogical(out, value.logical(), width);
+      default:  // 'L'
+        if (value.kind() != Kind::kLogical) badFormat(text_, "L needs a logical value");
+        appendLogical(out, value.logical(), item.width);
         break;
     }
     if (atEnd) {
@@ -695,7 +544,9 @@ class Interpreter {
     }
   }
 
-  std::string_view format_;
+  const Format& format_;
+  std::string_view text_;
+  std::span<const FormatItem> items_;
   std::span<const FormatValue> values_;
   RecordSink& sink_;
   std::size_t next_ = 0;
@@ -732,7 +583,7 @@ class ChannelSink final : public RecordSink {
 
 }  // namespace
 
-std::string formatValues(std::string_view format, std::span<const FormatValue> values) {
+std::string formatValues(const Format& format, std::span<const FormatValue> values) {
   std::string out;
   std::string line;
   std::string field;
@@ -743,11 +594,11 @@ std::string formatValues(std::string_view format, std::span<const FormatValue> v
   return out;
 }
 
-std::string formatLine(std::string_view format, std::initializer_list<FormatValue> values) {
+std::string formatLine(const Format& format, std::initializer_list<FormatValue> values) {
   return formatValues(format, std::span<const FormatValue>(values.begin(), values.size()));
 }
 
-void writeValues(engine::Channel& channel, std::string_view format,
+void writeValues(engine::Channel& channel, const Format& format,
                  std::span<const FormatValue> values) {
   for (const FormatValue& value : values) {
     if (value.kind() == FormatValue::Kind::kReal && !std::isfinite(value.real())) {
@@ -761,9 +612,17 @@ void writeValues(engine::Channel& channel, std::string_view format,
   if (!interpreter.lineLeftOpen()) channel.endLine();
 }
 
-void write(engine::Channel& channel, std::string_view format,
+void write(engine::Channel& channel, const Format& format,
            std::initializer_list<FormatValue> values) {
   writeValues(channel, format, std::span<const FormatValue>(values.begin(), values.size()));
+}
+
+void appendFixedField(std::string& out, double value, int width, int decimals) {
+  appendFixed(out, value, width, decimals);
+}
+
+void appendScientificField(std::string& out, double value, int width, int decimals) {
+  appendScientific(out, value, width, decimals);
 }
 
 std::string formatFixed(double value, int width, int decimals) {

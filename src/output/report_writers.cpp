@@ -59,32 +59,43 @@ void Write_Report_Number(engine::Channel& report, double v, int w) {
   const double a = std::fabs(v);
   const int field = w - 1;
 
-  // A negative value whose sign needs the separating blank (-10000.00000 or
-  // -1000000000. at w = 12) takes it, instead of filling its field with asterisks.
-  const auto fixed = [&](int decimals) {
-    std::string text(1, ' ');
-    text += formatFixed(v, field, decimals);
-    if (v < 0.0 && text[1] == '*') return formatFixed(v, w, decimals);
-    return text;
-  };
-  std::string text(1, ' ');
+  // The field is formed in place at the end of the open line. A negative
+  // value whose sign needs the separating blank (-10000.00000 or
+  // -1000000000. at w = 12) takes it, instead of filling its field with
+  // asterisks.
+  std::string& line = report.openLine();
+  const std::size_t at = line.size();
+  line.push_back(' ');
+  int decimals = w - 8;
+  bool scientific = false;
   if (v == 0.0 || a < sp(1.0e-25f)) {
-    text += formatFixed(0.0, field, w - 8);
+    v = 0.0;
   } else if (a > t1) {
-    text += formatScientific(v, field, w - 8);
+    scientific = true;
   } else if (a > 10000.0) {
-    text = fixed(0);
+    decimals = 0;
   } else if (a > t2) {
-    text = fixed(w - 7);
+    decimals = w - 7;
   } else if (a >= t3) {
-    text = fixed(w - 5);
+    decimals = w - 5;
   } else if (a < t3) {
-    text += formatScientific(v, field, w - 8);
+    scientific = true;
   } else {
-    text = "  Not-a-Number";  // every comparison fails only for NaN
+    line.resize(at);
+    line.append("  Not-a-Number");  // every comparison fails only for NaN
+    report.noteNonFinite();
+    return;
+  }
+  if (scientific) {
+    appendScientificField(line, v, field, decimals);
+  } else {
+    appendFixedField(line, v, field, decimals);
+    if (v < 0.0 && line[at + 1] == '*') {
+      line.resize(at);
+      appendFixedField(line, v, w, decimals);
+    }
   }
   if (!std::isfinite(v)) report.noteNonFinite();
-  report.put(text);
 }
 
 void Write_Report_Integer(engine::Channel& report, long long n, int& w) {
@@ -122,11 +133,11 @@ void writeLabelledValue(engine::Channel& report, std::string_view label,
   if (unit.empty()) {
     format += ")";
     const FormatValue values[] = {FormatValue(label), value};
-    writeValues(report, format, values);
+    writeValues(report, Format(format), values);
   } else {
     format += ", 1X, A)";
     const FormatValue values[] = {FormatValue(label), value, FormatValue(unit)};
-    writeValues(report, format, values);
+    writeValues(report, Format(format), values);
   }
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/stiffness_update.h"
 #include "engine/messages.h"
 #include "output/format.h"
 #include "output/plot_records.h"
@@ -19,8 +18,6 @@ namespace {
 
 using engine::Channel;
 
-constexpr int kLrfdFailureWarning = -400;
-constexpr double kKipsToPounds = 1000.0;
 constexpr std::size_t kCombinationNameWidth = 256;
 
 void writeLoadTypeDefinitions(Channel& out, int unitSystem) {
@@ -95,9 +92,8 @@ void writeLrfdPerformanceHeading(Channel& out) {
       "----------   ----------   ----------   -----------------------------------------");
 }
 
-// One row; returns true when the section fails under the combination.
-bool writeLrfdPerformanceRow(engine::RunContext& ctx, const LrfdPerformanceRow& row) {
-  Channel& out = ctx.report;
+// One row as the analysis judged it.
+void writeLrfdPerformanceRow(Channel& out, const analysis::LrfdPerformanceRow& row) {
   int width = 3;
   output::Write_Report_Integer(out, row.combination, width);
   output::Write_Report_Blanks(out, 1);
@@ -114,26 +110,22 @@ bool writeLrfdPerformanceRow(engine::RunContext& ctx, const LrfdPerformanceRow& 
   output::Write_Report_Blanks(out, 3);
   output::Write_Report_Number(out, row.maxMoment, 10);
   output::Write_Report_Blanks(out, 3);
-  const double magnitude = std::fabs(row.maxMoment);
-  if (row.capacity) {
-    output::write(out, "(F10.4 $)", {magnitude / *row.capacity});
+  if (row.fractionMobilized) {
+    output::write(out, "(F10.4 $)", {*row.fractionMobilized});
   } else {
     out.put("    N/A   ");
   }
   output::Write_Report_Blanks(out, 3);
-  bool failed = false;
   if (!row.capacity) {
     out.put("    N/A      ");
-  } else if (row.passes()) {
+  } else if (row.passes) {
     out.put("   Pass      ");
   } else {
     out.put(" > FAIL <    ");
-    engine::registerWarning(ctx.model.state, kLrfdFailureWarning);
-    failed = true;
   }
   output::Write_Report_Number(out, row.maxShear, 10);
   output::Write_Report_Blanks(out, 3);
-  output::Write_Report_Number(out, row.headDeflection, 10);
+  output::Write_Report_Number(out, printedValue(row.headDeflection), 10);
   output::Write_Report_Blanks(out, 3);
   output::Write_Report_Number(out, row.headRotation, 10);
   output::Write_Report_Blanks(out, 3);
@@ -141,7 +133,6 @@ bool writeLrfdPerformanceRow(engine::RunContext& ctx, const LrfdPerformanceRow& 
   std::string name(row.name.substr(0, kCombinationNameWidth));
   name.resize(kCombinationNameWidth, ' ');
   out.line(name);
-  return failed;
 }
 
 }  // namespace
@@ -178,20 +169,13 @@ void writeSummaryRow(engine::Channel& report, int L, HeadLoadType t, double valu
   output::write(report, "(F15.8)", {result.headSlope});
 }
 
-std::optional<double> factoredMomentCapacity(SectionType sectionType, double phiM, double plasticMoment,
-                                             double nominalMoment, int unitSystem) {
-  if (sectionType == SectionType::Elastic) return std::nullopt;
-  if (sectionType == SectionType::ElasticPlastic) return phiM * plasticMoment;
-  const double Mn = unitSystem == kUnitsUsCustomary ? nominalMoment * kKipsToPounds : nominalMoment;
-  return phiM * Mn;
-}
-
-int writeLrfdPerformanceTable(engine::RunContext& ctx, std::span<const LrfdPerformanceRow> rows) {
-  Channel& out = ctx.report;
+int writeLrfdPerformanceTable(engine::Channel& out,
+                              std::span<const analysis::LrfdPerformanceRow> rows) {
   writeLrfdPerformanceHeading(out);
   int failures = 0;
-  for (const LrfdPerformanceRow& row : rows) {
-    if (writeLrfdPerformanceRow(ctx, row)) ++failures;
+  for (const analysis::LrfdPerformanceRow& row : rows) {
+    writeLrfdPerformanceRow(out, row);
+    if (!row.passes) ++failures;
   }
   if (failures == 0) {
     output::write(out, "(/ \"All LRFD load combinations have passed for all pile sections.\")", {});
@@ -215,41 +199,6 @@ void writePlotLines13(engine::RunContext& ctx, int cases) {
   }
 }
 
-double lrfdNominalMoment(const AnalysisModel& model, int section, int combination) {
-  const SectionCurves& curves = model.momentCurvature.section[static_cast<std::size_t>(section)];
-  const LrfdCombinationLoads& loads = model.lrfd.combination[static_cast<std::size_t>(combination)];
-  int t = loads.ThrustIndex;
-  const PileSection& input = model.pile.sections[static_cast<std::size_t>(section)];
-  if (input.type == SectionType::UserEi) {
-    // A section with user-defined bending stiffness has tables for the
-    // thrusts of its own input: the combination's thrust picks among them
-    // as it does for the stiffness of the section.
-    std::array<double, kMaxUserEiThrusts> thrusts{};
-    const int n = std::min(curves.thrusts, kMaxUserEiThrusts);
-    for (int e = 1; e <= n; ++e) {
-      thrusts[static_cast<std::size_t>(e - 1)] =
-          curves.table[static_cast<std::size_t>(e)].axialThrust;
-    }
-    t = analysis::thrustIndex(std::span<const double>(thrusts.data(), static_cast<std::size_t>(n)),
-                              analysis::tableThrust(model, loads.FactoredAxial));
-  }
-  QUARN_ASSERT(
-      t >= 1 && t <= curves.thrusts && static_cast<std::size_t>(t) < curves.table.size(),
-      "no moment-curvature table " + std::to_string(t) + " of section " + std::to_string(section));
-  return curves.table[static_cast<std::size_t>(t)].nominalMoment;
-}
-
-// Plastic moment of an elastic-plastic section where it carried its largest
-// moment. A section in which no node lies (or whose moments are all zero)
-// has no such node: its plastic moment at its top stands for it.
-double lrfdPlasticMoment(const AnalysisModel& model, int section, const SectionMaxima& maxima) {
-  const PileSection& input = model.pile.sections[static_cast<std::size_t>(section)];
-  const PileModel& pm = model.pileModel;
-  const int k = maxima.momentNode;
-  const double x = (k >= 1 && k <= pm.N) ? pm.node[static_cast<std::size_t>(k)].x : input.topDepth;
-  return analysis::plasticMomentAt(input, x);
-}
-
 void writeLrfdSummary(engine::RunContext& ctx) {
   const AnalysisModel& model = ctx.model;
   Channel& out = ctx.report;
@@ -263,44 +212,9 @@ void writeLrfdSummary(engine::RunContext& ctx) {
                     f.FactoredAxial, model.results.cases[static_cast<std::size_t>(L)]);
   }
   writePlotLines13(ctx, cases);
-  writeLrfdPerformanceTable(ctx, lrfdPerformanceRows(model));
 }
 
 }  // namespace
-
-std::vector<LrfdPerformanceRow> lrfdPerformanceRows(const AnalysisModel& model) {
-  const int units = model.options.IUNITS;
-  const int cases = model.loads.numberOfLrfdCombinations;
-  const int sections = std::clamp(model.pile.numberOfSections, 0, kMaxSections);
-  std::vector<LrfdPerformanceRow> rows;
-  rows.reserve(static_cast<std::size_t>(cases * sections));
-  for (int j = 1; j <= cases; ++j) {
-    const LrfdCombination& combination = model.loads.lrfdCombinations[static_cast<std::size_t>(j)];
-    const CaseResult& result = model.results.cases[static_cast<std::size_t>(j)];
-    for (int i = 1; i <= sections; ++i) {
-      const SectionType type = model.pile.sections[static_cast<std::size_t>(i)].type;
-      const SectionMaxima& maxima = result.sectionMaxima[static_cast<std::size_t>(i)];
-      const double Mp =
-          type == SectionType::ElasticPlastic ? lrfdPlasticMoment(model, i, maxima) : 0.0;
-      const double Mn = type == SectionType::Elastic || type == SectionType::ElasticPlastic
-                            ? 0.0
-                            : lrfdNominalMoment(model, i, j);
-      LrfdPerformanceRow row;
-      row.combination = j;
-      row.section = i;
-      row.flexureResistanceFactor = combination.flexureResistanceFactor;
-      row.capacity =
-          factoredMomentCapacity(type, combination.flexureResistanceFactor, Mp, Mn, units);
-      row.maxMoment = maxima.moment;
-      row.maxShear = maxima.shear;
-      row.headDeflection = printedValue(result.headDeflection);
-      row.headRotation = result.headSlope;
-      row.name = combination.name;
-      rows.push_back(row);
-    }
-  }
-  return rows;
-}
 
 void Write_Pile_Summary(engine::RunContext& ctx) {
   const AnalysisModel& model = ctx.model;

@@ -82,7 +82,11 @@ void writeDateAndTime(RunContext& ctx) {
     now = *ctx.fixedTime;
   } else {
     const std::time_t seconds = std::time(nullptr);
+#ifdef _WIN32
+    localtime_s(&now, &seconds);  // the Windows runtime's thread-safe form
+#else
     localtime_r(&seconds, &now);
+#endif
   }
   ctx.report.line(kDashes);
   ctx.report.line("                           Date and Time of Analysis");

@@ -4,21 +4,24 @@
 #include <functional>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "analysis/head_stiffness.h"
 #include "analysis/load_cases.h"
 #include "analysis/lrfd.h"
+#include "analysis/lrfd_performance.h"
 #include "analysis/pile_model.h"
+#include "engine/helper_threads.h"
 #include "engine/messages.h"
 #include "input/echo.h"
 #include "input/keyword_reader.h"
+#include "inputmodel/input_json.h"
 #include "output/plot_records.h"
 #include "report/case_results.h"
 #include "report/equilibrium_verdict.h"
 #include "report/head_stiffness_table.h"
 #include "report/length_study_table.h"
 #include "report/summary.h"
-#include "run/api_collect.h"
 #include "run/finish_run.h"
 #include "run/header.h"
 #include "run/run_files.h"
@@ -32,6 +35,9 @@ namespace {
 
 // Reads the format tag and the whole input file into the model.
 void readInput(RunContext& ctx) {
+  // A JSON input (first non-blank character '{') is read as the text it
+  // converts to.
+  inputmodel::replaceJsonInput(ctx);
   ctx.model.run.formatTag = input::readFormatTag(ctx.input);
   if (ctx.model.run.formatTag == input::kCurrentFormatTag) {
     input::readKeywordInput(ctx);
@@ -57,19 +63,26 @@ void preparePileModel(RunContext& ctx) {
 }
 
 // The results of a case and its length study go to the report and the plot
-// file, and to the collector of the structured results when there is one.
+// file, and to the run's observer when there is one.
 void writeCaseResults(RunContext& ctx, const analysis::CaseResponse& response) {
   report::Write_Case_Results(ctx, response);
-  if (ResultCollector* collector = ResultCollector::of(ctx)) {
-    collector->addCase(ctx.model, response);
-  }
+  if (ctx.observer != nullptr) ctx.observer->caseSolved(ctx.model, response);
 }
 
 void writeLengthStudy(RunContext& ctx, const analysis::LengthStudy& study) {
   report::Write_Length_Study(ctx, study);
-  if (ResultCollector* collector = ResultCollector::of(ctx)) {
-    collector->addLengthStudy(ctx.model, study);
-  }
+  if (ctx.observer != nullptr) ctx.observer->lengthStudy(ctx.model, study);
+}
+
+// The summary of the cases; for LRFD combinations the moment performance of
+// every section under every combination, judged by the analysis.
+void writeSummary(RunContext& ctx) {
+  report::Write_Pile_Summary(ctx);
+  if (!ctx.model.options.useLrfd) return;
+  const std::vector<analysis::LrfdPerformanceRow> rows =
+      analysis::Evaluate_Lrfd_Performance(ctx.model);
+  report::writeLrfdPerformanceTable(ctx.report, rows);
+  if (ctx.observer != nullptr) ctx.observer->lrfdPerformance(ctx.model, rows);
 }
 
 // The pile-head stiffness terms, when the options ask for them and no error
@@ -82,9 +95,7 @@ void computeHeadStiffness(RunContext& ctx) {
   const analysis::HeadStiffness stiffness =
       analysis::Compute_Head_Stiffness(ctx, report::writeEquilibriumVerdict);
   report::Write_Head_Stiffness(ctx, stiffness);
-  if (ResultCollector* collector = ResultCollector::of(ctx)) {
-    collector->setHeadStiffness(ctx.model, stiffness);
-  }
+  if (ctx.observer != nullptr) ctx.observer->headStiffness(ctx.model, stiffness);
 }
 
 // The steps of a run once its input and output channels are open, in their
@@ -120,7 +131,7 @@ void analyseOpenFiles(RunContext& ctx) {
   analysis::Analyze_Load_Cases(ctx, writeCaseResults, writeLengthStudy);
   // Also after a reported case of load type 4 that did not converge: its
   // error stops the run once the summary is written.
-  report::Write_Pile_Summary(ctx);
+  writeSummary(ctx);
   computeHeadStiffness(ctx);
 }
 
@@ -132,6 +143,8 @@ void analyse(RunContext& ctx) {
 
 // Runs the steps, turning every way out into a finished run and a return value.
 int guarded(RunContext& ctx, const std::function<void()>& steps) noexcept {
+  // The run holds its thread of the process's budget of analysis threads.
+  const RunThread thread;
   try {
     try {
       steps();

@@ -1,6 +1,9 @@
 #include "run/run_files.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -150,6 +153,13 @@ void closeRunFiles(RunContext& ctx) {
 }
 
 PathParts splitPath(std::string_view path) {
+#ifdef _WIN32
+  // The runtime's full path keeps a drive or a UNC prefix, resolves "." and
+  // "..", and writes backslashes.
+  char full[_MAX_PATH];
+  if (path.empty() || _fullpath(full, std::string(path).c_str(), sizeof full) == nullptr) return {};
+  return splitWindowsPath(full);
+#else
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::path absolute = fs::absolute(fs::path(std::string(path)), error).lexically_normal();
@@ -160,6 +170,25 @@ PathParts splitPath(std::string_view path) {
   parts.directory = directory.substr(0, kTextLineLength);
   parts.name = absolute.stem().string().substr(0, kTextLineLength);
   parts.extension = absolute.extension().string().substr(0, 5);
+  return parts;
+#endif
+}
+
+PathParts splitWindowsPath(std::string_view fullPath) {
+  std::string rest(fullPath);
+  std::replace(rest.begin(), rest.end(), '/', '\\');
+  PathParts parts;
+  if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
+    parts.drive = rest.substr(0, 2);
+    rest.erase(0, 2);
+  }
+  const std::size_t separator = rest.rfind('\\');
+  const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+  parts.directory = rest.substr(0, std::min<std::size_t>(nameStart, kTextLineLength));
+  const std::string_view file = std::string_view(rest).substr(nameStart);
+  const std::size_t point = file.rfind('.');
+  parts.name = std::string(file.substr(0, std::min<std::size_t>(point, kTextLineLength)));
+  if (point != std::string_view::npos) parts.extension = std::string(file.substr(point, 5));
   return parts;
 }
 

@@ -30,7 +30,8 @@ void checkInputNotEmpty(engine::RunContext& ctx);
 void closeRunFiles(engine::RunContext& ctx);
 
 // A path as the file list of the report shows it. On Linux the drive is
-// blank and the directory is that of the absolute path with a trailing slash.
+// blank and the directory is that of the absolute path with a trailing slash;
+// on Windows the full path is split by splitWindowsPath.
 struct PathParts {
   std::string drive;      // up to 3 characters
   std::string directory;  // up to 256
@@ -38,6 +39,14 @@ struct PathParts {
   std::string extension;  // with its leading point, up to 5
 };
 PathParts splitPath(std::string_view path);
+
+// The Windows rules, as plain text handling (every build compiles and tests
+// them): the drive is a letter and a colon; the directory runs to the last
+// separator, which it keeps; the extension starts at the last point of the
+// file name. A forward slash separates like a backslash and is shown as one.
+// A UNC path (\\server\share\...) has no drive: server and share lead the
+// directory, so that drive and directory together still locate the file.
+PathParts splitWindowsPath(std::string_view fullPath);
 
 // A path field as read: cut after 256 characters, trailing blanks dropped.
 std::string pathField(std::string_view line);

@@ -254,10 +254,73 @@ bool longitudinalSteelYields(const MaterialState& m, double epsT) {
   }
 }
 
+namespace {
+
+// The built-in curve of a concrete with a strain at the peak (eps0 > 0): the
+// laws above with their tests of the curve taken once for all the slices.
+// With `area`, returns the sum of every stress times its area, in the order
+// of the slices.
+double builtInConcrete(const MaterialState& m, bool cracked, const SliceArray& strain,
+                       const SliceArray* area, SliceArray& stress) {
+  const ConcreteProperties& c = m.concrete;
+  const double fc = c.fc;
+  const double eps0 = c.eps0;
+  double force = 0.0;
+  for (int i = 1; i <= kNumSlices; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    const double eps = strain[u] + m.precompression;
+    double f = 0.0;
+    if (eps > 0.0) {
+      if (eps > kCrushingStrain) {
+        f = kCrushedStress;
+      } else {
+        const double x = eps / eps0;
+        f = x < 1.0 ? fc * (2.0 * x - x * x)
+                    : fc - c.descent * (eps - eps0) / (kCrushingStrain - eps0);
+      }
+    } else if (!cracked) {
+      const double x = std::abs(eps / eps0);
+      f = x >= 1.0 ? c.fr : std::max(c.fr, -fc * (2.0 * x - x * x));
+    }
+    stress[u] = f;
+    if (area != nullptr) force += f * (*area)[u];
+  }
+  return force;
+}
+
+bool builtInCurve(const MaterialState& m) {
+  return m.ConcreteModel == kConcreteModelStandard && m.userCurve.count <= 0 &&
+         m.concrete.eps0 > 0.0;
+}
+
+}  // namespace
+
+double concreteStressesAndForce(const MaterialState& m, bool cracked, const SliceArray& strain,
+                                const SliceArray& area, SliceArray& stress) {
+  if (builtInCurve(m)) {
+    stress[0] = 0.0;
+    return builtInConcrete(m, cracked, strain, &area, stress);
+  }
+  concreteStresses(m, cracked, strain, stress);
+  double force = 0.0;
+  for (int i = 1; i <= kNumSlices; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    force += stress[u] * area[u];
+  }
+  return force;
+}
+
 void concreteStresses(const MaterialState& m, bool cracked, const SliceArray& strain,
                       SliceArray& stress) {
-  stress.fill(0.0);
-  if (m.ConcreteModel != kConcreteModelStandard) return;
+  stress[0] = 0.0;
+  if (builtInCurve(m)) {
+    builtInConcrete(m, cracked, strain, nullptr, stress);
+    return;
+  }
+  if (m.ConcreteModel != kConcreteModelStandard) {
+    stress.fill(0.0);
+    return;
+  }
   const ConcreteProperties& c = m.concrete;
   const bool inputCurve = m.userCurve.count > 0;
   for (int i = 1; i <= kNumSlices; ++i) {
@@ -285,6 +348,24 @@ void coreConcreteStresses(const MaterialState& m, bool cracked, const SliceArray
   }
 }
 
+void longitudinalSteelStressesAt(const MaterialState& m, std::span<const std::uint8_t> slices,
+                                 const SliceArray& strain, SliceArray& stress) {
+  if (m.SteelModel == kSteelModelRebar) {
+    for (const std::uint8_t u : slices) {
+      bool yielded = false;
+      stress[u] = elasticPlasticStress(m.Es, m.fy, strain[u] + m.prestrain, yielded);
+    }
+  } else if (m.SteelModel >= kSteelModelPci250 && m.SteelModel <= kSteelModelDeformedBars) {
+    const double toWorkingUnits = m.si ? kKpaPerKsi : 1.0;
+    for (const std::uint8_t u : slices) {
+      stress[u] =
+          strandStressKsi(m.SteelModel, strain[u] + m.prestrain, m.barGradeCode) * toWorkingUnits;
+    }
+  } else {
+    for (const std::uint8_t u : slices) stress[u] = 0.0;
+  }
+}
+
 void longitudinalSteelStresses(const MaterialState& m, const SliceArray& strain,
                                SliceArray& stress) {
   stress.fill(0.0);
@@ -299,6 +380,18 @@ void longitudinalSteelStresses(const MaterialState& m, const SliceArray& strain,
       stress[u] = strandStressKsi(m.SteelModel, epsT, m.barGradeCode) * toWorkingUnits;
     }
   }
+}
+
+double casingStressesAndForce(const MaterialState& m, const SliceArray& strain,
+                              const SliceArray& area, SliceArray& stress) {
+  double force = 0.0;
+  for (int i = 1; i <= kNumSlices; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    bool yielded = false;
+    stress[u] = elasticPlasticStress(m.casingModulus, m.casingYieldStress, strain[u], yielded);
+    force += stress[u] * area[u];
+  }
+  return force;
 }
 
 void casingStresses(const MaterialState& m, const SliceArray& strain, SliceArray& stress) {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "engine/limits.h"
 #include "section/slice_model.h"
@@ -175,6 +177,21 @@ void concreteStresses(const MaterialState& m, bool cracked, const SliceArray& st
 // strain and tension branch.
 void coreConcreteStresses(const MaterialState& m, bool cracked, const SliceArray& strain,
                           SliceArray& stress);
+// concreteStresses and the force of the stresses on the areas, summed over
+// the slices in order as a separate sum would: one pass over the slices.
+double concreteStressesAndForce(const MaterialState& m, bool cracked, const SliceArray& strain,
+                                const SliceArray& area, SliceArray& stress);
+
+// casingStresses and their force on the areas in one pass, as
+// concreteStressesAndForce.
+double casingStressesAndForce(const MaterialState& m, const SliceArray& strain,
+                              const SliceArray& area, SliceArray& stress);
+
+// Bars or strands at the slice strain plus the prestrain, at the listed
+// slices only: the other slices hold no steel, and their stresses, which
+// nothing reads, are left as they are.
+void longitudinalSteelStressesAt(const MaterialState& m, std::span<const std::uint8_t> slices,
+                                 const SliceArray& strain, SliceArray& stress);
 // Bars or strands at the slice strain plus the prestrain.
 void longitudinalSteelStresses(const MaterialState& m, const SliceArray& strain,
                                SliceArray& stress);

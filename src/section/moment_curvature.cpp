@@ -49,10 +49,6 @@ double pipeArea(const SliceModel& m) {
   return std::numbers::pi / 4.0 * (D * D - inner * inner);
 }
 
-[[noreturn]] void stopOnNeutralAxis(RunContext& ctx) {
-  engine::stopWithMessage(ctx, sectionMessageBlock(kRuntimeNeutralAxis), {});
-}
-
 // Largest magnitude of a stress array over the slices that hold the component.
 double largestMagnitude(const SliceArray& stress, const SliceArray& area) {
   double largest = 0.0;
@@ -143,6 +139,10 @@ bool curveEnds(SectionState& s, double P, CurvePoint& pt) {
   return ends;
 }
 
+// The neutral-axis search found no equilibrium (the run stops on runtime
+// error 16 where the caller is ready to write its block).
+struct NeutralAxisNotFound {};
+
 double residual(SectionState& s, double c, double phi, double P) {
   return Compute_Axial_Thrust_Force(s, c, phi) - P;
 }
@@ -154,12 +154,15 @@ double residual(SectionState& s, double c, double phi, double P) {
 // without concrete tension. A trial depth of a search never cracks the
 // concrete, and the yield flag says whether steel has yielded at the
 // equilibrium, not at some trial.
-double equilibriumOfCurvature(RunContext& ctx, SectionState& s, double P, double phi,
+double findNeutralAxis(int IUNITS, SectionState& s, double P, double phi,
+                       NeutralAxisSearch& search);
+
+double equilibriumOfCurvature(int IUNITS, SectionState& s, double P, double phi,
                               NeutralAxisSearch& search) {
-  double c = Find_Neutral_Axis(ctx, s, P, phi, search);
+  double c = findNeutralAxis(IUNITS, s, P, phi, search);
   if (!s.flags.cracked && concreteCrackedAt(s, c, phi)) {
     s.flags.cracked = true;
-    c = Find_Neutral_Axis(ctx, s, P, phi, search);
+    c = findNeutralAxis(IUNITS, s, P, phi, search);
   }
   s.flags.yield = steelYieldedAt(s, c, phi);
   return c;
@@ -172,9 +175,24 @@ NeutralAxisControls neutralAxisControls(int IUNITS) {
   return {sp(2.54e-9f), sp(2.54e-8f)};
 }
 
+void stopOnNeutralAxis(RunContext& ctx) {
+  engine::stopWithMessage(ctx, sectionMessageBlock(kRuntimeNeutralAxis), {});
+}
+
 double Find_Neutral_Axis(RunContext& ctx, SectionState& s, double P, double phi,
                          NeutralAxisSearch& search) {
-  const NeutralAxisControls controls = neutralAxisControls(ctx.model.options.IUNITS);
+  try {
+    return findNeutralAxis(ctx.model.options.IUNITS, s, P, phi, search);
+  } catch (const NeutralAxisNotFound&) {
+    stopOnNeutralAxis(ctx);
+  }
+}
+
+namespace {
+
+double findNeutralAxis(int IUNITS, SectionState& s, double P, double phi,
+                       NeutralAxisSearch& search) {
+  const NeutralAxisControls controls = neutralAxisControls(IUNITS);
   const double delta = controls.delta;
   const double H = s.slices.H;
   s.flags.failure = false;
@@ -188,13 +206,13 @@ double Find_Neutral_Axis(RunContext& ctx, SectionState& s, double P, double phi,
     double f = 0.0;
     double step = 0.0;
     do {
-      if (++iterations > kMaxNeutralAxisIterations) stopOnNeutralAxis(ctx);
+      if (++iterations > kMaxNeutralAxisIterations) throw NeutralAxisNotFound{};
       const double c = search.cPrev;
       f = residual(s, c, phi, P);
       const double fLow = residual(s, c - delta, phi, P);
       const double fHigh = residual(s, c + delta, phi, P);
       if (!std::isfinite(f) || !std::isfinite(fLow) || !std::isfinite(fHigh)) {
-        stopOnNeutralAxis(ctx);
+        throw NeutralAxisNotFound{};
       }
       const double slope = (fHigh - fLow) / (2.0 * delta);
       step = slope == 0.0 ? kFlatStep : -f / slope;
@@ -214,6 +232,8 @@ double Find_Neutral_Axis(RunContext& ctx, SectionState& s, double P, double phi,
   search.iterations = iterations;
   return search.cPrev;
 }
+
+}  // namespace
 
 double initialCurvatureIncrement(int IUNITS, double D) {
   if (IUNITS == kUnitsUsCustomary) {
@@ -235,15 +255,40 @@ double pipeCurvatureIncrement(const SectionState& s, double P) {
   return startStrain / (s.slices.casingDiameter / 2.0) / kPipeStepsToStartStrain;
 }
 
+namespace {
+
+// The curve of one thrust; throws NeutralAxisNotFound.
+void curveOfThrust(const AnalysisModel& model, SectionState& s, double P, double strandPrestrain,
+                   MomentCurvatureCurve& curve);
+
+}  // namespace
+
 void computeMomentCurvature(RunContext& ctx, SectionState& s, double P, double strandPrestrain,
                             MomentCurvatureCurve& curve) {
+  if (!tryMomentCurvature(ctx.model, s, P, strandPrestrain, curve)) stopOnNeutralAxis(ctx);
+}
+
+bool tryMomentCurvature(const AnalysisModel& model, SectionState& s, double P,
+                        double strandPrestrain, MomentCurvatureCurve& curve) {
+  try {
+    curveOfThrust(model, s, P, strandPrestrain, curve);
+  } catch (const NeutralAxisNotFound&) {
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+void curveOfThrust(const AnalysisModel& model, SectionState& s, double P, double strandPrestrain,
+                   MomentCurvatureCurve& curve) {
+  const int IUNITS = model.options.IUNITS;
   const bool pipe = isPipe(s);
   startCurve(s, P, strandPrestrain);
   double dphi =
       pipe ? pipeCurvatureIncrement(s, P)
            : initialCurvatureIncrement(
-                 ctx.model.options.IUNITS,
-                 ctx.model.pile.sections[static_cast<std::size_t>(s.sectionIndex)].diameter);
+                 IUNITS, model.pile.sections[static_cast<std::size_t>(s.sectionIndex)].diameter);
   curve.axialThrust = P;
   curve.points = 0;
   curve.reachedPointLimit = false;
@@ -256,7 +301,7 @@ void computeMomentCurvature(RunContext& ctx, SectionState& s, double P, double s
     if (k == 81) dphi *= 4.0;
     if (k == 121) dphi *= 6.0;
     phi += dphi;
-    const double c = equilibriumOfCurvature(ctx, s, P, phi, search);
+    const double c = equilibriumOfCurvature(IUNITS, s, P, phi, search);
 
     CurvePoint& pt = curve.point[static_cast<std::size_t>(k)];
     pt = CurvePoint{};
@@ -278,6 +323,8 @@ void computeMomentCurvature(RunContext& ctx, SectionState& s, double P, double s
   curve.reachedPointLimit = !ended;
   nominalMomentCapacity(curve, pipe);
 }
+
+}  // namespace
 
 void nominalMomentCapacity(MomentCurvatureCurve& curve, bool steelPipe) {
   const int n = curve.points;

@@ -97,6 +97,18 @@ struct MomentCurvatureCurve {
 void computeMomentCurvature(engine::RunContext& ctx, SectionState& s, double P,
                             double strandPrestrain, MomentCurvatureCurve& curve);
 
+// The same curve without writing anything: false where the run would stop on
+// runtime error 16 (the curve then stands as far as it came). It reads the
+// model and changes only `s` and `curve`, so curves of other thrusts or
+// sections may be computed on other threads at the same time, each with a
+// state of its own.
+bool tryMomentCurvature(const AnalysisModel& model, SectionState& s, double P,
+                        double strandPrestrain, MomentCurvatureCurve& curve);
+
+// Writes the block of runtime error 16 (the neutral axis not found) and
+// stops the run.
+[[noreturn]] void stopOnNeutralAxis(engine::RunContext& ctx);
+
 // Nominal moment capacity of a computed curve: the moment interpolated at a
 // compressive strain of 0.003 between the two points that bracket it; the
 // moment and strain of the last point but one when the curve never reaches

@@ -1,6 +1,8 @@
 #include "section/resultants.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 namespace quarn::section {
 
@@ -48,18 +50,30 @@ void Compute_Slice_Strains(SectionState& s, double c, double phi) {
 }
 
 double Compute_Concrete_Force(SectionState& s) {
-  concreteStresses(s.materials, s.flags.cracked, s.stresses.strain, s.stresses.concrete);
-  return forceOf(s.stresses.concrete, s.slices.ConcreteArea);
+  return concreteStressesAndForce(s.materials, s.flags.cracked, s.stresses.strain,
+                                  s.slices.ConcreteArea, s.stresses.concrete);
 }
 
+// The terms of a slice without bars are zeros (finite stress times no area),
+// which leave a sum exactly as it is, so the sliced section adds the listed
+// slices only.
 double Compute_Rebar_Force(SectionState& s) {
-  longitudinalSteelStresses(s.materials, s.stresses.strain, s.stresses.steel);
-  return forceOf(s.stresses.steel, s.slices.RebarArea);
+  const SliceModel& m = s.slices;
+  if (m.rebarSliceCount < 0) {
+    longitudinalSteelStresses(s.materials, s.stresses.strain, s.stresses.steel);
+    return forceOf(s.stresses.steel, m.RebarArea);
+  }
+  const std::span<const std::uint8_t> slices(m.rebarSlices.data(),
+                                             static_cast<std::size_t>(m.rebarSliceCount));
+  longitudinalSteelStressesAt(s.materials, slices, s.stresses.strain, s.stresses.steel);
+  double force = 0.0;
+  for (const std::uint8_t u : slices) force += s.stresses.steel[u] * m.RebarArea[u];
+  return force;
 }
 
 double Compute_Casing_Force(SectionState& s) {
-  casingStresses(s.materials, s.stresses.strain, s.stresses.casing);
-  return forceOf(s.stresses.casing, s.slices.CasingArea);
+  return casingStressesAndForce(s.materials, s.stresses.strain, s.slices.CasingArea,
+                                s.stresses.casing);
 }
 
 double Compute_Core_Force(SectionState& s) {
@@ -157,7 +171,17 @@ ComponentMoments Compute_Section_Moments(const SectionState& s) {
   const KindComponents parts = kindComponents(m.kind);
   ComponentMoments mo;
   if (parts.concrete) mo.concrete = momentOf(m, s.stresses.concrete, m.ConcreteArea);
-  if (parts.bars) mo.bars = momentOf(m, s.stresses.steel, m.RebarArea);
+  if (parts.bars) {
+    if (m.rebarSliceCount < 0) {
+      mo.bars = momentOf(m, s.stresses.steel, m.RebarArea);
+    } else {
+      const double midDepth = m.H / 2.0;
+      for (int j = 0; j < m.rebarSliceCount; ++j) {
+        const std::uint8_t u = m.rebarSlices[static_cast<std::size_t>(j)];
+        mo.bars += s.stresses.steel[u] * m.RebarArea[u] * (midDepth - m.SliceDepth[u]);
+      }
+    }
+  }
   if (parts.casing) mo.casing = momentOf(m, s.stresses.casing, m.CasingArea);
   if (parts.cores) {
     mo.coreTube = momentOf(m, s.stresses.coreTube, m.CoreSteelArea);

@@ -1,10 +1,13 @@
 #include "section/section_driver.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "engine/helper_threads.h"
 #include "engine/messages.h"
 #include "output/format.h"
 #include "output/plot_records.h"
@@ -164,6 +167,64 @@ void writeCurvePlotRecords(RunContext& ctx, int index, int e, const MomentCurvat
   }
 }
 
+// Writes table e of the section (computed already) with its warnings and
+// plot records, and stores it in the model.
+void writeCurve(RunContext& ctx, int index, int e, const SectionState& s,
+                const MomentCurvatureCurve& curve, MomentCurvatureTable& table) {
+  writeCurveTable(ctx, s, curve);
+  if (curve.reachedPointLimit) {
+    writePointLimitWarning(ctx.report, curve.points);
+    engine::registerWarning(ctx.model.state, kWarningTooManyCurvePoints);
+  }
+  if (!curve.nominalStrainReached) {
+    engine::registerWarning(ctx.model.state, kWarningPossibleDesignError);
+  }
+  storeCurve(curve, table);
+  writeCurvePlotRecords(ctx, index, e, table);
+}
+
+// The tables of the section's thrusts. One after the other on the run's
+// thread, each written as soon as it is computed; or, when helper threads
+// share them, computed in the order of the thrusts by the helpers and the
+// run's thread (each worker on a copy of the sliced section, which a curve
+// changes as it goes) and written in that order as soon as each one's turn
+// comes, while the helpers go on with the next: exactly what the first way
+// writes, as a curve depends on its thrust and the section alone, never on
+// the curve before. A table whose neutral axis is not found stops the run
+// at its turn, after the tables before it were written.
+void computeAndWriteCurves(RunContext& ctx, int index, SectionWork& work,
+                           const ThrustSelection& selection, double strandPrestrain,
+                           SectionCurves& curves) {
+  const int count = selection.count;
+  const auto thrust = [&](int e) { return selection.thrust[static_cast<std::size_t>(e)]; };
+  engine::Helpers helpers(ctx, count);
+  if (helpers.count() == 0) {
+    for (int e = 1; e <= count; ++e) {
+      computeMomentCurvature(ctx, work.state, thrust(e), strandPrestrain, work.curve);
+      writeCurve(ctx, index, e, work.state, work.curve,
+                 curves.table[static_cast<std::size_t>(e)]);
+    }
+    return;
+  }
+  const AnalysisModel& model = ctx.model;
+  if (work.curves.size() < static_cast<std::size_t>(count)) {
+    work.curves.resize(static_cast<std::size_t>(count));
+  }
+  std::vector<SectionState> states(static_cast<std::size_t>(helpers.count()), work.state);
+  std::vector<char> found(static_cast<std::size_t>(count), 0);
+  engine::OrderedTasks tasks(helpers, count, [&](int i, int worker) {
+    SectionState& s = worker == 0 ? work.state : states[static_cast<std::size_t>(worker - 1)];
+    found[static_cast<std::size_t>(i)] = tryMomentCurvature(
+        model, s, thrust(i + 1), strandPrestrain, work.curves[static_cast<std::size_t>(i)]);
+  });
+  for (int e = 1; e <= count; ++e) {
+    const auto i = static_cast<std::size_t>(e - 1);
+    if (const std::exception_ptr failure = tasks.wait(e - 1)) std::rethrow_exception(failure);
+    if (!found[i]) stopOnNeutralAxis(ctx);
+    writeCurve(ctx, index, e, work.state, work.curves[i], curves.table[static_cast<std::size_t>(e)]);
+  }
+}
+
 // The sliced analysis of a concrete or steel pipe section.
 void analyseNonlinearSection(RunContext& ctx, int index, SectionWork& work, bool firstSection) {
   AnalysisModel& model = ctx.model;
@@ -200,22 +261,8 @@ void analyseNonlinearSection(RunContext& ctx, int index, SectionWork& work, bool
   SectionCurves& curves = model.momentCurvature.section[static_cast<std::size_t>(index)];
   curves.thrusts = selection.count;
   curves.table.assign(static_cast<std::size_t>(selection.count + 1), MomentCurvatureTable{});
-  for (int e = 1; e <= selection.count; ++e) {
-    MomentCurvatureCurve& curve = work.curve;
-    computeMomentCurvature(ctx, s, selection.thrust[static_cast<std::size_t>(e)],
-                           prestressed ? prestress.strandPrestrain : 0.0, curve);
-    writeCurveTable(ctx, s, curve);
-    if (curve.reachedPointLimit) {
-      writePointLimitWarning(ctx.report, curve.points);
-      engine::registerWarning(model.state, kWarningTooManyCurvePoints);
-    }
-    if (!curve.nominalStrainReached) {
-      engine::registerWarning(model.state, kWarningPossibleDesignError);
-    }
-    MomentCurvatureTable& table = curves.table[static_cast<std::size_t>(e)];
-    storeCurve(curve, table);
-    writeCurvePlotRecords(ctx, index, e, table);
-  }
+  computeAndWriteCurves(ctx, index, work, selection, prestressed ? prestress.strandPrestrain : 0.0,
+                        curves);
   writeCapacitySummary(ctx, index, pipe, curves);
 }
 
@@ -265,8 +312,11 @@ void Analyze_Pile_Sections(RunContext& ctx, bool progressForEverySection) {
   tables.anyBeyondTable = false;
 
   const int sections = std::clamp(model.pile.numberOfSections, 0, kMaxSections);
-  auto work = std::make_unique<SectionWork>();
+  // The working state of the sliced analysis (tens of kilobytes), made only
+  // when a section needs it.
+  std::unique_ptr<SectionWork> work;
   for (int i = 1; i <= sections; ++i) {
+    if (!work) work = std::make_unique<SectionWork>();
     if (progressForEverySection || i == 1) {
       write(ctx.messages, "(\"Computing nonlinear bending stiffness of section \" I0)", {i});
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/run_context.h"
 #include "section/moment_curvature.h"
@@ -25,6 +26,9 @@ int runThrustList(const AnalysisModel& model, std::array<double, kMaxAxialThrust
 struct SectionWork {
   SectionState state;
   MomentCurvatureCurve curve;
+  // The curves of a section's thrusts when helper threads compute them
+  // together (0-based by thrust), grown to the largest thrust count of the run.
+  std::vector<MomentCurvatureCurve> curves;
 };
 
 // The analysis of every pile section with its progress lines and the

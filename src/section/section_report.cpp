@@ -44,7 +44,7 @@ void valueLine(Channel& out, std::string_view label, double v, std::string_view 
   }
   format += ", A)";
   const output::FormatValue values[] = {label, v, unit};
-  output::writeValues(out, format, values);
+  output::writeValues(out, output::Format(format), values);
 }
 
 void countLine(Channel& out, std::string_view label, int n, std::string_view unit) {
@@ -655,6 +655,7 @@ void writeCurveTable(RunContext& ctx, const SectionState& s, const MomentCurvatu
     format += ", ";
   }
   format += "3X, A)";
+  const output::Format rowFormat(format);  // parsed once for all the rows
   // The numbers of the row and its run messages.
   static_assert(kMaxColumns == 10, "one value per column and the run messages");
   std::array<output::FormatValue, kMaxColumns + 1> values = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
@@ -667,7 +668,7 @@ void writeCurveTable(RunContext& ctx, const SectionState& s, const MomentCurvatu
     }
     const std::string_view message(p.message.data(), p.message.size());
     values[static_cast<std::size_t>(set.count)] = message;
-    output::writeValues(out, format,
+    output::writeValues(out, rowFormat,
                         std::span<const output::FormatValue>(
                             values.data(), static_cast<std::size_t>(set.count + 1)));
   }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/channel.h"
 #include "engine/limits.h"
@@ -63,6 +64,11 @@ struct SliceModel {
   SliceArray CoreSteelArea{};
   SliceArray CoreConcreteArea{};
   SliceArray HPileArea{};
+  // The slices that hold bars or strands (RebarArea above zero), in order,
+  // set with the areas: the bars of a section lie in a few slices, and the
+  // stresses and forces of the others are zero terms of every sum.
+  int rebarSliceCount = -1;  // -1: not listed (the areas were not formed by the slicing)
+  std::array<std::uint8_t, kNumSlices> rebarSlices{};
   double TotalConcreteArea = 0.0;
   double TotalRebarArea = 0.0;
   double TotalCoreConcreteArea = 0.0;

@@ -317,6 +317,7 @@ void Calculate_Concrete_Slice_Areas(SliceModel& model, bool coreConcreteModelled
   model.TotalConcreteArea = 0.0;
   model.TotalRebarArea = 0.0;
   model.TotalCoreConcreteArea = 0.0;
+  model.rebarSliceCount = -1;
 
   const KindComponents parts = kindComponents(model.kind);
   grossConcrete(model);
@@ -328,6 +329,13 @@ void Calculate_Concrete_Slice_Areas(SliceModel& model, bool coreConcreteModelled
     }
   }
   if (parts.hPile) Calculate_HP_Slice_Areas(model);
+  model.rebarSliceCount = 0;
+  for (int i = 1; i <= kNumSlices; ++i) {
+    if (model.RebarArea[static_cast<std::size_t>(i)] != 0.0) {
+      model.rebarSlices[static_cast<std::size_t>(model.rebarSliceCount++)] =
+          static_cast<std::uint8_t>(i);
+    }
+  }
   if (!parts.concrete) return;  // the bare pipe: no concrete, no totals
 
   model.TotalConcreteArea = sum(model.ConcreteArea);

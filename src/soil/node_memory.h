@@ -121,6 +121,15 @@ struct StiffClayMemory {
 using NodeMemory =
     std::variant<std::monostate, ApiSandMemory, ReeseSandMemory, SoftClayMemory, StiffClayMemory>;
 
+// The pile at a node: its diameter and multipliers, which depend on the
+// node's distance along the pile and on the property stations and the
+// multiplier table (which the inputs of the memory hold).
+struct PileAtNode {
+  double D = 0.0;
+  double pm = 1.0;
+  double ym = 1.0;
+};
+
 // ---- the memory of the sweeps of a run context -------------------------------------
 
 class SweepMemory {
@@ -134,7 +143,7 @@ class SweepMemory {
   // held another kind or held it before the inputs changed.
   template <class M>
   M& node(int i) {
-    Slot& slot = nodes_[static_cast<std::size_t>(i)];
+    Slot& slot = nodes_[static_cast<std::size_t>(i)];  // the sweep start sized it for the grid
     if (slot.generation != generation_ || !std::holds_alternative<M>(slot.memory)) {
       slot.memory.template emplace<M>();
       slot.generation = generation_;
@@ -142,17 +151,47 @@ class SweepMemory {
     return std::get<M>(slot.memory);
   }
 
+  // Node i's pile values, computed again only when its distance x along the
+  // pile is not the one they were computed for, or the inputs changed.
+  template <class Compute>
+  const PileAtNode& pileAt(int i, double x, Compute&& compute) {
+    Slot& slot = nodes_[static_cast<std::size_t>(i)];
+    if (slot.pileGeneration != generation_) {
+      slot.pile = {};
+      slot.pileGeneration = generation_;
+    }
+    return slot.pile.get({x}, compute);
+  }
+
  private:
   void checkInputs(const AnalysisModel& model);
 
   struct Slot {
+    // Empty (monostate) without zeroing the room of the largest memory first.
+    Slot() noexcept {}
     unsigned long generation = 0;
     NodeMemory memory;
+    unsigned long pileGeneration = 0;
+    Remembered<1, PileAtNode> pile;
+  };
+  // What the profile values depend on, as of the last sweep.
+  struct Inputs {
+    int layers = 0;
+    std::vector<SoilLayer> layer;               // 1..layers, copied bit for bit
+    std::array<int, kMaxLayers + 1> topNode{};  // 1..layers
+    int stations = 0;
+    std::array<PropertyStation, 2 * kMaxSections + 1> station{};  // 1..stations
+    MultiplierTable multipliers;
+    double pileLength = 0.0;
+    int IUNITS = 0;
+    bool cyclicLoading = false;
+    double numberOfCycles = 0.0;
+    double soilConstantHalf = 0.0;
   };
   unsigned long generation_ = 1;
-  std::vector<std::byte> inputs_;  // what the profile values depend on, as of the last sweep
-  std::vector<std::byte> scratch_;
-  std::array<Slot, kNodeCapacity + 1> nodes_{};
+  bool checked_ = false;  // inputs_ holds the inputs of a sweep
+  Inputs inputs_;
+  std::vector<Slot> nodes_;  // one per node of the grid, grown to the largest grid of the run
 };
 
 // The memory of kind M of the node at an analysis point of a sweep that

@@ -5,6 +5,7 @@
 // layer integral F(k) of layered soil.
 #pragma once
 
+#include <utility>
 #include <variant>
 
 #include "soil/cemented_silt.h"
@@ -23,6 +24,31 @@
 namespace quarn::soil {
 
 struct PyCurve {
+  // A curve of the alternative AtPoint built in place, from its members or
+  // value-initialised for a criterion to fill through asCurve(): returned as
+  // it is, the curve is formed where the sweep reads it, without another
+  // copy of the whole value per node.
+  template <class AtPoint, class... Members>
+  static PyCurve of(Members&&... members) {
+#if defined(__cpp_aggregate_paren_init)
+    return PyCurve{
+        decltype(atPoint)(std::in_place_type<AtPoint>, std::forward<Members>(members)...)};
+#else
+    // Compilers without parenthesised aggregate initialisation (clang before
+    // 16, which builds the fuzzers) form the curve with braces and move it in.
+    if constexpr (sizeof...(Members) == 0) {
+      return PyCurve{decltype(atPoint)(std::in_place_type<AtPoint>)};
+    } else {
+      return PyCurve{decltype(atPoint)(std::in_place_type<AtPoint>,
+                                       AtPoint{std::forward<Members>(members)...})};
+    }
+#endif
+  }
+  template <class AtPoint>
+  AtPoint& asCurve() {
+    return *std::get_if<AtPoint>(&atPoint);
+  }
+
   std::variant<SoftClayAtPoint, StiffClayAtPoint, ReeseSandAtPoint, ApiSandAtPoint,
                LiquefiedSandAtPoint, WeakRockAtPoint, VuggyLimestoneAtPoint, MassiveRockAtPoint,
                PiedmontAtPoint, CementedSiltAtPoint, LoessAtPoint, ElasticSubgradeAtPoint,

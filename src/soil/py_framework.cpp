@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "engine/messages.h"
 #include "engine/pile_properties.h"
@@ -70,8 +71,10 @@ void gatherPile(const AnalysisModel& model, PyPoint& point) {
   point.ym = fn_yMult(model.tables.multipliers, point.x);
 }
 
-// Node i of layer k, whose nodes run from first to last.
-PyPoint nodePoint(const AnalysisModel& model, int k, int i, int first, int last) {
+// Node i of layer k, whose nodes run from first to last. The pile values of
+// the node come from the memory of an analysis sweep when it has them.
+PyPoint nodePoint(const AnalysisModel& model, int k, int i, int first, int last,
+                  SweepMemory* memory) {
   const PileModel& pile = model.pileModel;
   const PileNode& node = pile.node[static_cast<std::size_t>(i)];
   PyPoint point;
@@ -82,7 +85,18 @@ PyPoint nodePoint(const AnalysisModel& model, int k, int i, int first, int last)
   point.x = node.x;
   point.depth = node.xv;
   point.z0 = node.xv - model.soil.layers[1].top;
-  gatherPile(model, point);
+  if (memory != nullptr) {
+    const PileAtNode& at = memory->pileAt(i, point.x, [&] {
+      PyPoint computed = point;
+      gatherPile(model, computed);
+      return PileAtNode{computed.D, computed.pm, computed.ym};
+    });
+    point.D = at.D;
+    point.pm = at.pm;
+    point.ym = at.ym;
+  } else {
+    gatherPile(model, point);
+  }
   point.yn = pile.y(i);
   point.EI = node.EI;
   return point;
@@ -193,7 +207,7 @@ void sweepLayerNodes(RunContext& ctx, const CriterionInfo& info, int k, int firs
   LayerSweep sweep(model, k, LayerSweep::Mode::kAnalysis, memory);
   LayerIntegral integral(model, k);
   for (int i = first; i <= last; ++i) {
-    const PyPoint point = nodePoint(model, k, i, first, last);
+    const PyPoint point = nodePoint(model, k, i, first, last, memory);
     const PyCurve curve = info.curveAt(ctx, point, sweep);
     integral.start(point);
     curve.addToLayerIntegral(integral, point);
@@ -212,30 +226,6 @@ LayerIntegral::LayerIntegral(AnalysisModel& model, int layer)
       groundSurface_(model.soil.layers[1].top),
       firstLayerThickness_(model.soil.layers[1].bottom - model.soil.layers[1].top) {}
 
-void LayerIntegral::start(const PyPoint& point) {
-  if (point.firstInLayer()) F_ = 0.0;
-}
-
-void LayerIntegral::trapezoid(const PyPoint& point, double value, int integrand, bool counted) {
-  double& previous = previous_[static_cast<std::size_t>(integrand)];
-  if (counted && !point.firstInLayer()) F_ += (previous + value) * h_ / 2.0;
-  previous = value;
-}
-
-void LayerIntegral::toLayerBottom(const PyPoint& point, double value) {
-  if (point.lastInLayer()) F_ += (layerBottom_ - point.x) * value;
-}
-
-void LayerIntegral::lastIncrement(const PyPoint& point, double value) {
-  if (point.lastInLayer()) F_ += value * h_;
-}
-
-void LayerIntegral::groundAboveHead(const PyPoint& point, double surface, double value,
-                                    double tolerance) {
-  if (point.layer == 1 && groundSurface_ < -tolerance) {
-    F_ = (surface + value) * 0.5 * firstLayerThickness_;
-  }
-}
 
 void LayerIntegral::increment(double value) {
   F_ += h_ * value;
@@ -253,7 +243,7 @@ LayerSweep::LayerSweep(AnalysisModel& model, int layer, Mode mode, SweepMemory* 
       layer_(layer),
       layerTop_(model.soil.layers[static_cast<std::size_t>(layer)].top) {
   if (layer <= 1) return;
-  const std::array<SoilLayer, kMaxLayers + 1>& layers = model.soil.layers;
+  const auto& layers = std::as_const(model.soil.layers);
   const bool layerAboveHead =
       layers[1].bottom < -kLayerAboveHead || layers[2].bottom < -kLayerAboveHead;
   if (mode == Mode::kAnalysis) {
@@ -274,11 +264,6 @@ void LayerSweep::storeEquivalentDepth(const EquivalentDepthInput& soil) {
   const double S = resistanceAbove(state.F, state.liquefiedF, layer_);
   Heq_ = equivalentDepth(soil, S);
   model_.layerCorrection[static_cast<std::size_t>(layer_)] = Heq_;
-}
-
-double LayerSweep::depthInLayer(const PyPoint& point) const {
-  if (!fromEquivalentDepth_) return point.z0;
-  return (point.depth - layerTop_) + Heq_;
 }
 
 double LayerSweep::averageFromLayerTop(const PyPoint& point, double value) {

@@ -64,21 +64,36 @@ class LayerIntegral {
  public:
   LayerIntegral(AnalysisModel& model, int layer);
 
+  // The steps are defined here, as every node of every sweep takes them.
   // At the layer's first point: F(k) = 0.
-  void start(const PyPoint& point);
+  void start(const PyPoint& point) {
+    if (point.firstInLayer()) F_ = 0.0;
+  }
   // The trapezoid between the previous point of the layer and this one of an
   // integrand (0 or 1), counted when `counted`; the value is kept for the
   // next point either way.
-  void trapezoid(const PyPoint& point, double value, int integrand = 0, bool counted = true);
+  void trapezoid(const PyPoint& point, double value, int integrand = 0, bool counted = true) {
+    double& previous = previous_[static_cast<std::size_t>(integrand)];
+    if (counted && !point.firstInLayer()) F_ += (previous + value) * h_ / 2.0;
+    previous = value;
+  }
   // At the layer's last point: the value down to the layer bottom.
-  void toLayerBottom(const PyPoint& point, double value);
+  void toLayerBottom(const PyPoint& point, double value) {
+    if (point.lastInLayer()) F_ += (layerBottom_ - point.x) * value;
+  }
   // At the layer's last point: the value over one pile increment.
-  void lastIncrement(const PyPoint& point, double value);
+  void lastIncrement(const PyPoint& point, double value) {
+    if (point.lastInLayer()) F_ += value * h_;
+  }
   // In the first layer, with the ground surface above the pile head by more
   // than `tolerance`: F(1) becomes the mean of the surface resistance and
   // the point's over the layer thickness.
   void groundAboveHead(const PyPoint& point, double surface, double value,
-                       double tolerance = kGroundAboveHead);
+                       double tolerance = kGroundAboveHead) {
+    if (point.layer == 1 && groundSurface_ < -tolerance) {
+      F_ = (surface + value) * 0.5 * firstLayerThickness_;
+    }
+  }
   // The value over one pile increment.
   void increment(double value);
 
@@ -135,7 +150,10 @@ class LayerSweep {
     return computes_ && point.firstInLayer() && !point.printed;
   }
   void storeEquivalentDepth(const EquivalentDepthInput& soil);
-  double depthInLayer(const PyPoint& point) const;
+  double depthInLayer(const PyPoint& point) const {
+    if (!fromEquivalentDepth_) return point.z0;
+    return (point.depth - layerTop_) + Heq_;
+  }
 
   AnalysisModel& model_;
   SweepMemory* memory_ = nullptr;

@@ -489,7 +489,8 @@ PyCurve reeseSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep)
   AnalysisModel& model = ctx.model;
   const int k = point.layer;
   const double theta = model.tables.batter.effectiveSlopeAngle;
-  ReeseSandAtPoint at;
+  PyCurve result = PyCurve::of<ReeseSandAtPoint>();
+  ReeseSandAtPoint& at = result.asCurve<ReeseSandAtPoint>();
   ReeseSandMemory* memory = nodeMemory<ReeseSandMemory>(sweep, point);
   at.soil = memory != nullptr
                 ? memory->soil.get(profileKey(point),
@@ -527,7 +528,7 @@ PyCurve reeseSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep)
                                                     ynOfCurve, in.cyclic ? 1.0 : 0.0},
                                                    [&] { return makeReeseSandCurve(in); })
                                : makeReeseSandCurve(in);
-  return PyCurve{at};
+  return result;
 }
 
 void ReeseSandAtPoint::addToLayerIntegral(LayerIntegral& F, const PyPoint& point) const {
@@ -545,7 +546,8 @@ PyCurve apiSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep) {
   AnalysisModel& model = ctx.model;
   const int k = point.layer;
   const double theta = model.tables.batter.effectiveSlopeAngle;
-  ApiSandAtPoint at;
+  PyCurve result = PyCurve::of<ApiSandAtPoint>();
+  ApiSandAtPoint& at = result.asCurve<ApiSandAtPoint>();
   ApiSandMemory* memory = nodeMemory<ApiSandMemory>(sweep, point);
   at.soil = memory != nullptr
                 ? memory->soil.get(profileKey(point),
@@ -586,7 +588,7 @@ PyCurve apiSandCurve(RunContext& ctx, const PyPoint& point, LayerSweep& sweep) {
                              ? memory->layeredResistance.get({c.z, c.pu, c.kz, c.b},
                                                              [&] { return c.layeredResistance(); })
                              : c.layeredResistance();
-  return PyCurve{at};
+  return result;
 }
 
 void ApiSandAtPoint::addToLayerIntegral(LayerIntegral& F, const PyPoint& point) const {

@@ -135,7 +135,9 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
   // Strength below the first node of the layer must be positive.
   if (!point.firstInLayer() && soil.c < 1e-10) stopOnMissingCohesion(ctx, variant, point, soil.c);
 
-  soil.fs = softClaySlopeFactor(model.tables.batter.effectiveSlopeAngle, point.yn);
+  // Level ground (the usual case) has no factor to form.
+  const double theta = model.tables.batter.effectiveSlopeAngle;
+  soil.fs = std::abs(theta) <= 1e-20 ? 1.0 : softClaySlopeFactor(theta, point.yn);
   soil.cyclic = model.options.cyclicLoading;
   soil.z = sweep.resistanceDepth(point, [&] {
     EquivalentDepthInput top;
@@ -147,13 +149,15 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
     top.J = soil.J;
     return top;
   });
-  // The point's curve is formed in place of the result: no zeroed copy first.
-  if (memory == nullptr)
-    return PyCurve{SoftClayAtPoint{variant.criterion, soil, makeSoftClayCurve(soil)}};
+  // The point's curve is formed in place of the result, from the remembered
+  // curve: one copy, no zeroed value first.
+  if (memory == nullptr) {
+    return PyCurve::of<SoftClayAtPoint>(variant.criterion, soil, makeSoftClayCurve(soil));
+  }
   const SoftClayCurve& curve = memory->curve.get(
       {soil.c, soil.gamma, soil.e50, soil.J, soil.D, soil.z, soil.fs, soil.cyclic ? 1.0 : 0.0},
       [&] { return makeSoftClayCurve(soil); });
-  return PyCurve{SoftClayAtPoint{variant.criterion, soil, curve}};
+  return PyCurve::of<SoftClayAtPoint>(variant.criterion, soil, curve);
 }
 
 }  // namespace

@@ -260,7 +260,8 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
   const double x = point.depth;
   const bool freeWater = variant.kind == StiffClayKind::kFreeWater;
   const bool withK = variant.kind == StiffClayKind::kNoFreeWaterK;
-  StiffClayAtPoint at;
+  PyCurve result = PyCurve::of<StiffClayAtPoint>();
+  StiffClayAtPoint& at = result.asCurve<StiffClayAtPoint>();
   at.kind = variant.kind;
   at.D = point.D;
   // The values of the profile at the depth; only the strength and the unit
@@ -348,7 +349,7 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
                                          [&] { return makeStiffClayNoWaterCurve(in); })
                                    : makeStiffClayNoWaterCurve(in);
   }
-  return PyCurve{at};
+  return result;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "run/header.h"
 #include "run/run_files.h"
+#include "windows_path_cases.h"
 
 namespace {
 
@@ -34,6 +35,18 @@ TEST(SplitPath, LinuxPathsMapToTheFourParts) {
     EXPECT_EQ(parts.extension, c.extension) << c.path;
   }
   EXPECT_EQ(splitPath("").directory, "");
+}
+
+TEST(SplitPath, WindowsPathsMapToTheFourParts) {
+  const auto cases = quarn::testing::windowsPathCases();
+  EXPECT_EQ(cases.back().path.size(), 256u);  // the longest path NAMES.DAT holds
+  for (const auto& c : cases) {
+    const PathParts parts = quarn::run::splitWindowsPath(c.path);
+    EXPECT_EQ(parts.drive, c.drive) << c.path;
+    EXPECT_EQ(parts.directory, c.directory) << c.path;
+    EXPECT_EQ(parts.name, c.name) << c.path;
+    EXPECT_EQ(parts.extension, c.extension) << c.path;
+  }
 }
 
 TEST(DateLine, FixedColumns) {

@@ -136,7 +136,7 @@ TEST(Formatter, FormatsEveryCaseOfTheTable) {
       {"()", {}, ""},
   };
   for (const FormatCase& c : cases) {
-    EXPECT_EQ(formatValues(c.format, c.values), c.expected) << "format " << c.format;
+    EXPECT_EQ(formatValues(Format(c.format), c.values), c.expected) << "format " << c.format;
   }
 }
 
@@ -179,7 +179,7 @@ TEST(Formatter, RejectsMalformedFormatsAndMismatchedValues) {
       {"(T0, I2)", {1}},          // columns count from 1
   };
   for (const Case& c : cases) {
-    EXPECT_THROW(formatValues(c.format, c.values), engine::InvariantBroken) << c.format;
+    EXPECT_THROW(formatValues(Format(c.format), c.values), engine::InvariantBroken) << c.format;
   }
 }
 
@@ -207,7 +207,7 @@ TEST(Formatter, WritesLinesToAChannel) {
   for (const Case& c : cases) {
     engine::Channel channel;
     channel.captureInMemory();
-    for (const Step& step : c.steps) writeValues(channel, step.format, step.values);
+    for (const Step& step : c.steps) writeValues(channel, Format(step.format), step.values);
     std::string written = channel.text();
     if (channel.lineOpen()) {
       channel.endLine();

@@ -350,7 +350,8 @@ TEST(PileSummary, FactoredMomentCapacity) {
       {SectionType::SteelPipe, 1.0, 0.0, 800.0, kUnitsGeneral, 800.0},
   };
   for (const CapacityCase& c : cases) {
-    const std::optional<double> C = factoredMomentCapacity(c.type, c.phi, c.Mp, c.Mn, c.units);
+    const std::optional<double> C =
+        analysis::factoredMomentCapacity(c.type, c.phi, c.Mp, c.Mn, c.units);
     ASSERT_EQ(C.has_value(), c.expected.has_value());
     if (C) {
       EXPECT_DOUBLE_EQ(*C, *c.expected);
@@ -370,19 +371,43 @@ std::string row(const std::string& start, const std::string& capacity, const std
          "   " + named;
 }
 
+// A row of combination j and section i as the analysis judges it: the
+// fraction mobilized and the verdict.
+analysis::LrfdPerformanceRow judged(int j, int i, double phi, std::optional<double> capacity,
+                                    double moment, double shear, double deflection, double rotation,
+                                    std::string_view name) {
+  analysis::LrfdPerformanceRow row;
+  row.combination = j;
+  row.section = i;
+  row.flexureResistanceFactor = phi;
+  row.capacity = capacity;
+  row.maxMoment = moment;
+  row.maxShear = shear;
+  row.headDeflection = deflection;
+  row.headRotation = rotation;
+  row.name = name;
+  analysis::judgeLrfdRow(row);
+  return row;
+}
+
 TEST(PileSummary, LrfdPerformanceTable) {
   const std::string name1 = "Strength I";
   const std::string name2 = "Service I, wind";
-  const LrfdPerformanceRow rows[] = {
+  const analysis::LrfdPerformanceRow rows[] = {
       // -900 in-lbs against 1000 in-lbs passes with 0.9000 mobilized.
-      {1, 1, 0.9, 1000.0, -900.0, 150.25, 0.25, -0.002, name1},
+      judged(1, 1, 0.9, 1000.0, -900.0, 150.25, 0.25, -0.002, name1),
       // An elastic section has no capacity and never fails.
-      {1, 2, 0.9, std::nullopt, 5.0e6, -10.0, 0.25, -0.002, name1},
+      judged(1, 2, 0.9, std::nullopt, 5.0e6, -10.0, 0.25, -0.002, name1),
       // A capacity equal to the magnitude of the moment fails.
-      {2, 1, 1.0, 1000.0, 1000.0, 0.0, 1.5, 0.0125, name2},
+      judged(2, 1, 1.0, 1000.0, 1000.0, 0.0, 1.5, 0.0125, name2),
   };
+  EXPECT_TRUE(rows[0].passes);
+  EXPECT_DOUBLE_EQ(*rows[0].fractionMobilized, 0.9);
+  EXPECT_TRUE(rows[1].passes);
+  EXPECT_FALSE(rows[1].fractionMobilized.has_value());
+  EXPECT_FALSE(rows[2].passes);
   auto ctx = memoryContext(kUnitsUsCustomary);
-  EXPECT_EQ(writeLrfdPerformanceTable(*ctx, rows), 1);
+  EXPECT_EQ(writeLrfdPerformanceTable(ctx->report, rows), 1);
 
   // Number widths of 10: F9.3 between 0.1 and 10000, F9.5 from 0.001 to 0.1,
   // F9.0 above 10000, and zero in F9.2.
@@ -417,14 +442,17 @@ TEST(PileSummary, LrfdPerformanceTable) {
       "1 LRFD load combinations have failed.",
   };
   EXPECT_EQ(ctx->report.text(), joined(expected));
-  EXPECT_EQ(ctx->model.state.warningOccurrences[400], 1);
-  EXPECT_EQ(ctx->model.state.lastWarningCode, -400);
+  // The analysis registers the warning of a failing row when it judges it
+  // (LrfdRuns.PerformanceTableJudgesEverySectionByItsOwnCapacity); printing
+  // the row registers nothing more.
+  EXPECT_EQ(ctx->model.state.warningOccurrences[400], 0);
 }
 
 TEST(PileSummary, LrfdPerformanceTableAllPassing) {
-  const LrfdPerformanceRow rows[] = {{1, 1, 0.9, 1000.0, -999.0, 1.0, 0.5, 0.001, "A"}};
+  const analysis::LrfdPerformanceRow rows[] = {
+      judged(1, 1, 0.9, 1000.0, -999.0, 1.0, 0.5, 0.001, "A")};
   auto ctx = memoryContext(kUnitsSi);
-  EXPECT_EQ(writeLrfdPerformanceTable(*ctx, rows), 0);
+  EXPECT_EQ(writeLrfdPerformanceTable(ctx->report, rows), 0);
   const std::string text = ctx->report.text();
   EXPECT_EQ(text.substr(text.size() - 63),
             "\nAll LRFD load combinations have passed for all pile sections.\n");

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "api/api_collect.h"
 #include "engine/messages.h"
 #include "quarn/quarn.hpp"
-#include "run/api_collect.h"
 #include "run/run.h"
 
 namespace quarn {
@@ -92,7 +92,7 @@ Result analyseInput(const std::string& inputPath, const std::string_view* text,
   Result result;
   try {
     auto ctx = engine::makeRunContext();
-    run::ResultCollector collector(result);
+    api_detail::ResultCollector collector(result);
     ctx->observer = &collector;
 
     RunFiles files;

@@ -1,0 +1,348 @@
+"""Group 4: the p-y criteria against their published formulas, evaluated here at the printed points.
+
+Every reference below is written from the paper's formula, in inches and pounds (the inputs are in
+US customary units: unit weights in pcf and strengths in psf are divided by 1728 and 144), and is
+evaluated at the deflections that Quarn prints for the curve (the JSON's pyCurves), so that the
+comparison is point by point.
+"""
+import math
+
+import numpy as np
+
+from .manual import Check, Row, cite, plt, svg
+
+# Quarn holds the coefficients of its criteria as single-precision numbers (unit roundoff 6e-8);
+# a curve combines a few of them, and a power law y^(1/3) carries the rounding of its exponent as
+# ln(y/y50) times it. 1e-6 of the ultimate resistance bounds all of it with a margin of five.
+SINGLE = 1e-6
+D = 24.0   # pile width of the inputs, in
+
+INTRO = """<p>Each criterion of soil resistance is evaluated here from its published formula at the
+deflections Quarn prints for its curve (option PrintPYCurves, the JSON's <code>pyCurves</code>), at
+depths where the formula takes its different branches (near the surface, where the wedge or the
+bearing factor governs, and deep, where the flow-around value does), for static and, where the
+criterion defines it, cyclic loading. The inputs are single layers of uniform soil on level ground,
+so the depth in the formulas is the depth below the ground surface. Under each check the hand
+values (ultimate resistance, y<sub>50</sub> and so on) are listed.</p>"""
+
+
+def curves(result):
+    return {round(c["depth"], 6): (np.asarray(c["y"]), np.asarray(c["p"])) for c in result["pyCurves"]}
+
+
+def _check(cid, title, verifies, reference, cites, inp, runs, tol_text, notes):
+    """runs: list of (label, result, ref_fn) where ref_fn(z, y) -> (p, tol, hand dict)."""
+    rows, panels, hand_rows = [], [], []
+    for label, result, ref_fn in runs:
+        for z, (y, p) in sorted(curves(result).items()):
+            pr, tol, hand = ref_fn(z, y)
+            d = np.abs(p - pr)
+            excess = np.where(np.isfinite(pr), d / tol, -1.0)   # a NaN reference marks a point not compared
+            i = int(np.argmax(excess))
+            compared = int(np.sum(np.isfinite(pr)))
+            rows.append(Row(f"{label}, z = {z / 12:g} ft: p at y = {y[i]:.4g} in (largest of {compared} points "
+                            "relative to its tolerance)", "lb/in", float(p[i]), float(pr[i]), float(tol[i]),
+                            float(np.nanmax(np.abs(pr)))))
+            rows.append(Row(f"{label}, z = {z / 12:g} ft: p at the last point, y = {y[-1]:.4g} in", "lb/in",
+                            float(p[-1]), float(pr[-1]), float(tol[-1])))
+            hand_rows.append((label, z, hand))
+            panels.append((label, z, y, p, pr))
+    depths = sorted({z for _, z, *_ in panels})
+    fig, axes = plt.subplots(1, len(depths), figsize=(3.3 * len(depths), 3.0))
+    axes = np.atleast_1d(axes)
+    colours = {}
+    for label, z, y, p, pr in panels:
+        ax = axes[depths.index(z)]
+        c = colours.setdefault(label, ["#1f4e8c", "#d62728", "#2ca02c"][len(colours) % 3])
+        ok = np.isfinite(pr)
+        ax.plot(y[ok], pr[ok], "-", color=c, lw=1.0, label=f"{label}: formula")
+        ax.plot(y, p, "o", ms=3.5, mfc="none", color=c, label=f"{label}: Quarn")
+        ax.set_title(f"z = {z / 12:g} ft", fontsize=9)
+        ax.set_xlabel("y (in)")
+    axes[0].set_ylabel("p (lb/in)")
+    axes[0].legend(fontsize=6)
+    fig.tight_layout()
+    keys = list(hand_rows[0][2].keys())
+    table = ["<table><tr><th class='q'>Loading</th><th>z (ft)</th>" + "".join(f"<th>{k}</th>" for k in keys) + "</tr>"]
+    for label, z, hand in hand_rows:
+        table.append(f"<tr><td class='q'>{label}</td><td>{z / 12:g}</td>" +
+                     "".join(f"<td>{hand[k]:.5g}</td>" for k in keys) + "</tr>")
+    table.append("</table>")
+    return Check(cid, title, verifies, reference, cites, inp, rows, tol_text,
+                 figure=svg(fig), notes="Hand values of the formula: " + "".join(table) + notes)
+
+
+CYCLIC = "CYCLIC   100"   # the loading line of the cyclic runs: 100 cycles
+
+
+def static_and_cyclic(runner, name, ref, cyclic_label="cyclic"):
+    """The input entry and the two runs of a criterion defined for static and cyclic loading."""
+    return ([name + f" (and with <code>Loading {CYCLIC}</code>)"],
+            [("static", runner.run(name), ref(False)), (cyclic_label, runner.run(name, {"Loading": CYCLIC}), ref(True))])
+
+
+def soft_clay(runner):
+    gamma, c, e50, J = 50.0 / 1728, 500.0 / 144, 0.01, 0.5
+    y50 = 2.5 * e50 * D
+    xr = 6 * c * D / (gamma * D + J * c)
+
+    def ref(cyclic):
+        def f(z, y):
+            Np = 3 + gamma * z / c + J * z / D
+            pu = min(Np, 9.0) * c * D
+            p = 0.5 * pu * (y / y50) ** (1.0 / 3.0)
+            tol = np.full_like(y, SINGLE * pu)
+            if not cyclic:
+                p = np.where(y > 8 * y50, pu, p)
+            else:
+                # Matlock's cyclic plateau 0.72 pu; below the transition depth it falls linearly from 3 y50
+                # to 15 y50 to 0.72 pu z/xr. 0.72 is 0.5 x 3^(1/3) = 0.7211 rounded to two decimals.
+                pc = 0.72 * pu
+                if z >= xr:
+                    q = np.full_like(y, pc)
+                else:
+                    q = np.where(y <= 15 * y50, pc + (y - 3 * y50) * (pc * z / xr - pc) / (12 * y50), pc * z / xr)
+                p = np.where(y > 3 * y50, q, p)
+                tol = np.where(y > 3 * y50, 0.005 * pu, tol)
+            return p, tol, {"N<sub>p</sub>": Np, "p<sub>u</sub> (lb/in)": pu, "y<sub>50</sub> (in)": y50,
+                            "x<sub>r</sub> (ft)": xr / 12}
+        return f
+
+    name = "py-soft-clay.qin"
+    return _check(
+        "P1", "Soft clay (Matlock 1970), static and cyclic",
+        "The p-y curve of the soft-clay criterion (key SoftClay): ultimate resistance, y<sub>50</sub>, the "
+        "cube-root curve, the static plateau and the cyclic degradation near the surface.",
+        cite("matlock1970") + ": p<sub>u</sub> = (3 + γ'z/c + J z/b) c b ≤ 9 c b with J = 0.5; y<sub>50</sub> = "
+        "2.5 ε<sub>50</sub> b; static p/p<sub>u</sub> = 0.5 (y/y<sub>50</sub>)<sup>1/3</sup> up to 8 y<sub>50</sub>, "
+        "then 1; cyclic: the same up to 3 y<sub>50</sub>, then 0.72 p<sub>u</sub> at and below the transition "
+        "depth x<sub>r</sub> = 6 c b/(γ'b + J c), and above it a line from 0.72 p<sub>u</sub> at 3 y<sub>50</sub> to "
+        "0.72 p<sub>u</sub> z/x<sub>r</sub> at 15 y<sub>50</sub>.",
+        ["matlock1970"], *static_and_cyclic(runner, name, ref),
+        f"{SINGLE:g} of p<sub>u</sub> for the constants Quarn holds in single precision. On the cyclic branches "
+        "beyond 3 y<sub>50</sub>, 0.005 p<sub>u</sub>: Matlock's 0.72 is 0.5·3<sup>1/3</sup> = 0.7211 (the value "
+        "that makes the curve continuous at 3 y<sub>50</sub>, which Quarn uses) rounded to two decimals.",
+        " Quarn's cyclic plateau, 0.7211 p<sub>u</sub>, stands 0.16 % above the published 0.72 p<sub>u</sub>.")
+
+
+def stiff_clay_no_water(runner):
+    gamma, c, e50 = 120.0 / 1728, 2000.0 / 144, 0.005
+    y50 = 2.5 * e50 * D
+
+    def ref(cyclic):
+        N = 100 if cyclic else None
+
+        def f(z, y):
+            pu = min(3 + gamma * z / c + 0.5 * z / D, 9.0) * c * D
+            if N is None:
+                p = np.where(y > 16 * y50, pu, 0.5 * pu * (y / y50) ** 0.25)
+            else:
+                # Welch and Reese: y_c = y_s + y50 C log10 N with C = 9.6 (p/pu)^4, solved for p.
+                ys = y / (1 + 9.6 / 16 * math.log10(N))
+                p = np.minimum(pu, 0.5 * pu * (ys / y50) ** 0.25)
+            # Below 0.00002 b Quarn gives the curve a finite initial modulus (its secant there), which
+            # the paper does not define (its curve starts with an infinite slope): not compared.
+            p = np.where(y < 0.00002 * D, np.nan, p)
+            return p, np.full_like(y, SINGLE * pu), {"p<sub>u</sub> (lb/in)": pu, "y<sub>50</sub> (in)": y50}
+        return f
+
+    name = "py-stiff-clay-no-water.qin"
+    return _check(
+        "P2", "Stiff clay without free water (Welch and Reese 1972), static and cyclic",
+        "The p-y curve of stiff clay above the water table (key StfClyAW): the ultimate resistance, the "
+        "quarter-power curve and its plateau, and the cyclic curve after N = 100 cycles.",
+        cite("welch1972") + ": p<sub>u</sub> as for soft clay with J = 0.5, y<sub>50</sub> = 2.5 ε<sub>50</sub> b, "
+        "static p/p<sub>u</sub> = 0.5 (y/y<sub>50</sub>)<sup>1/4</sup> up to 16 y<sub>50</sub>, then 1; cyclic "
+        "y<sub>c</sub> = y<sub>s</sub> + y<sub>50</sub> C log<sub>10</sub> N with C = 9.6 (p/p<sub>u</sub>)<sup>4</sup>.",
+        ["welch1972"], *static_and_cyclic(runner, name, ref, "cyclic, N = 100"),
+        f"{SINGLE:g} of p<sub>u</sub> (single-precision constants).",
+        " The printed points below y = 0.00002 b = 0.00048 in (the first three of each curve) are not compared: "
+        "there Quarn replaces the quarter-power curve, whose slope is infinite at y = 0, by the line of its secant "
+        "at 0.00002 b, a limit the paper does not give; the figure shows them.")
+
+
+def _sand_wedge(gamma, phi_deg, z, b):
+    """Ultimate resistance of sand near the surface (wedge) and at depth (flow), Reese et al. (1974)."""
+    phi = math.radians(phi_deg)
+    a, beta = phi / 2, math.pi / 4 + phi / 2
+    K0, Ka = 0.4, math.tan(math.pi / 4 - phi / 2) ** 2
+    tb, tbp = math.tan(beta), math.tan(beta - phi)
+    pst = gamma * z * (K0 * z * math.tan(phi) * math.sin(beta) / (tbp * math.cos(a))
+                       + tb / tbp * (b + z * tb * math.tan(a))
+                       + K0 * z * tb * (math.tan(phi) * math.sin(beta) - math.tan(a)) - Ka * b)
+    psd = Ka * b * gamma * z * (tb**8 - 1) + K0 * b * gamma * z * math.tan(phi) * tb**4
+    return pst, psd
+
+
+def api_sand(runner):
+    gamma, phi, k = 62.6 / 1728, 35.0, 90.0
+
+    def ref(cyclic):
+        def f(z, y):
+            # API RP 2A: C1, C2, C3 of the friction angle (the wedge and flow expressions of Reese et al.
+            # written per unit depth); A = 0.9 cyclic, 3 - 0.8 H/D >= 0.9 static; p = A pu tanh(k H y / (A pu)).
+            p_r = math.radians(phi)
+            a, beta = p_r / 2, math.pi / 4 + p_r / 2
+            K0, Ka = 0.4, (1 - math.sin(p_r)) / (1 + math.sin(p_r))
+            tb, tbp = math.tan(beta), math.tan(beta - p_r)
+            C1 = tb**2 * math.tan(a) / tbp + K0 * (math.tan(p_r) * math.sin(beta) / (math.cos(a) * tbp)
+                                                  + tb * (math.tan(p_r) * math.sin(beta) - math.tan(a)))
+            C2 = tb / tbp - Ka
+            C3 = Ka * (tb**8 - 1) + K0 * math.tan(p_r) * tb**4
+            pu = min((C1 * z + C2 * D) * gamma * z, C3 * D * gamma * z)
+            A = 0.9 if cyclic else max(0.9, 3 - 0.8 * z / D)
+            p = A * pu * np.tanh(k * z * y / (A * pu))
+            return p, np.full_like(y, SINGLE * A * pu), {"C1": C1, "C2": C2, "C3": C3, "A": A,
+                                                          "A p<sub>u</sub> (lb/in)": A * pu}
+        return f
+
+    name = "py-api-sand.qin"
+    return _check(
+        "P3", "Sand (API RP 2A), static and cyclic",
+        "The p-y curve of the API sand criterion (key API Sand): the coefficients C1, C2, C3, the shallow and "
+        "deep ultimate resistance, the factor A and the hyperbolic-tangent curve.",
+        cite("api2000") + ": p<sub>us</sub> = (C1 H + C2 D) γ' H, p<sub>ud</sub> = C3 D γ' H, p<sub>u</sub> = the "
+        "smaller; p = A p<sub>u</sub> tanh(k H y/(A p<sub>u</sub>)) with A = 0.9 (cyclic) or 3 − 0.8 H/D ≥ 0.9 "
+        "(static); C1, C2, C3 from the friction angle by the expressions behind the RP's chart (K<sub>0</sub> = 0.4, "
+        "K<sub>a</sub> = (1 − sin φ)/(1 + sin φ), α = φ/2, β = 45° + φ/2).",
+        ["api2000", "reese1974"], *static_and_cyclic(runner, name, ref),
+        f"{SINGLE:g} of A p<sub>u</sub> (single-precision constants). The chart of C1, C2 and C3 in the RP is "
+        "drawn from these expressions, which are evaluated here exactly.", "")
+
+
+def reese_sand(runner):
+    gamma, phi, k = 62.6 / 1728, 35.0, 90.0
+    # Below z/b = 5 the empirical coefficients of the paper's figures are constant.
+    AB = {False: (0.88, 0.50), True: (0.88, 0.55)}
+
+    def curve(z, y, A, B):
+        pst, psd = _sand_wedge(gamma, phi, z, D)
+        ps = min(pst, psd)
+        ym, yu = D / 60, 3 * D / 80
+        pu, pm = A * ps, B * ps
+        m = (pu - pm) / (yu - ym)
+        n = pm / (m * ym)
+        C = pm / ym ** (1 / n)
+        yk = (C / (k * z)) ** (n / (n - 1))
+        p = np.where(y <= yk, k * z * y, C * np.maximum(y, 1e-300) ** (1 / n))
+        p = np.where(y > ym, pm + m * (y - ym), p)
+        p = np.where(y > yu, pu, p)
+        return np.minimum(p, k * z * y), {"p<sub>st</sub>": pst, "p<sub>sd</sub>": psd, "p<sub>u</sub>": pu,
+                                          "p<sub>m</sub>": pm, "n": n, "y<sub>k</sub> (in)": yk}
+
+    def ref(cyclic):
+        def f(z, y):
+            A, B = AB[cyclic]
+            p, hand = curve(z, y, A, B)
+            # The coefficients are read from the paper's figures to two decimals: the curve is
+            # evaluated with A and B moved by half a unit of that digit, and the widest change kept.
+            spread = np.zeros_like(y)
+            for dA in (-0.005, 0.005):
+                for dB in (-0.005, 0.005):
+                    spread = np.maximum(spread, np.abs(curve(z, y, A + dA, B + dB)[0] - p))
+            return p, spread + SINGLE * hand["p<sub>u</sub>"], hand
+        return f
+
+    name = "py-reese-sand.qin"
+    return _check(
+        "P4", "Sand (Reese, Cox and Koop 1974), static and cyclic, below z = 5b",
+        "The p-y curve of the Reese sand criterion (key Sand) at depths below five diameters: the wedge and flow "
+        "resistances, the empirical coefficients, the initial line, the parabola and the straight segment to "
+        "p<sub>u</sub> at 3b/80.",
+        cite("reese1974") + ": p<sub>st</sub> and p<sub>sd</sub> (the wedge and flow expressions, K<sub>0</sub> = "
+        "0.4, α = φ/2, β = 45° + φ/2), p<sub>s</sub> = the smaller; p<sub>u</sub> = A p<sub>s</sub> at y<sub>u</sub> = "
+        "3b/80, p<sub>m</sub> = B p<sub>s</sub> at y<sub>m</sub> = b/60; the parabola p = C y<sup>1/n</sup> through "
+        "(y<sub>m</sub>, p<sub>m</sub>) with the slope of the straight segment there; the initial line k z y up to "
+        "y<sub>k</sub>. Below z = 5b the coefficients of the paper's figures are A = 0.88 and B = 0.50 (static), "
+        "A = 0.88 and B = 0.55 (cyclic).",
+        ["reese1974"], *static_and_cyclic(runner, name, ref),
+        "The coefficients A and B come from figures: the reference curve is evaluated with each moved by ±0.005 "
+        f"(half a unit of the two decimals read), and the largest change at each point is the tolerance, plus "
+        f"{SINGLE:g} of p<sub>u</sub>. Depths above 5b, where A and B vary with depth along the figures' curves, "
+        "are left out: a tolerance there would rest on reading the curves between the printed points.", "")
+
+
+def weak_rock(runner):
+    qu, Eir, RQD, krm = 500.0, 50000.0, 50.0, 0.0005   # the unit weight (130 pcf) does not enter the curve
+
+    def f(z, y):
+        ar = 1 - 2.0 / 3.0 * RQD / 100
+        if z <= 3 * D:
+            pur, kir = ar * qu * D * (1 + 1.4 * z / D), (100 + 400 * z / (3 * D)) * Eir
+        else:
+            pur, kir = 5.2 * ar * qu * D, 500 * Eir
+        yrm = krm * D
+        yA = (pur / (2 * yrm**0.25 * kir)) ** 1.333
+        p = np.where(y <= yA, kir * y, np.minimum(pur, 0.5 * pur * (y / yrm) ** 0.25))
+        return p, np.full_like(y, SINGLE * pur), {"α<sub>r</sub>": ar, "p<sub>ur</sub> (lb/in)": pur,
+                                                  "K<sub>ir</sub> (psi)": kir, "y<sub>rm</sub> (in)": yrm,
+                                                  "y<sub>A</sub> (in)": yA}
+
+    name = "py-weak-rock.qin"
+    return _check(
+        "P5", "Weak rock (Reese 1997)",
+        "The p-y curve of the weak-rock criterion (key WeakRock): the ultimate resistance with the strength "
+        "reduction for RQD, the initial modulus growing to 3b, the initial line and the quarter-power curve.",
+        cite("reese1997") + ": α<sub>r</sub> = 1 − (2/3) RQD/100; p<sub>ur</sub> = α<sub>r</sub> q<sub>ur</sub> b "
+        "(1 + 1.4 x<sub>r</sub>/b) to x<sub>r</sub> = 3b, 5.2 α<sub>r</sub> q<sub>ur</sub> b below; K<sub>ir</sub> = "
+        "k<sub>ir</sub> E<sub>ir</sub> with k<sub>ir</sub> = 100 + 400 x<sub>r</sub>/(3b) to 3b, 500 below; "
+        "y<sub>rm</sub> = k<sub>rm</sub> b; p = K<sub>ir</sub> y up to y<sub>A</sub> = [p<sub>ur</sub>/(2 y<sub>rm</sub>"
+        "<sup>0.25</sup> K<sub>ir</sub>)]<sup>1.333</sup>, then p = (p<sub>ur</sub>/2)(y/y<sub>rm</sub>)<sup>0.25</sup> ≤ "
+        "p<sub>ur</sub>.",
+        ["reese1997"], [name], [("static", runner.run(name), f)],
+        f"{SINGLE:g} of p<sub>ur</sub> (single-precision constants; the paper's exponent 1.333 is used as "
+        "printed, as Quarn does).", "")
+
+
+def layered_soft_clay(runner):
+    """Equivalent depth of a soft-clay layer below a weaker one (Georgiadis 1983), static loading."""
+    gamma, c1, c2, H1, J = 50.0 / 1728, 300.0 / 144, 800.0 / 144, 120.0, 0.5
+    name = "py-layered-soft-clay.qin"
+    res = runner.run(name)
+    L = res["cases"][0]["nodes"]["depth"][-1]
+    h = L / (len(res["cases"][0]["nodes"]["depth"]) - 1)
+    # Layer 1 stays above its transition depth, so its ultimate resistance grows linearly with depth
+    # and its integral is closed form; the equivalent depth of the top of layer 2 solves
+    # integral_0^Heq pu2(z) dz = F1 with pu2 = (3 c2 + (gamma' + J c2/D) z) D below its transition depth.
+    xr1 = 6 * c1 * D / (gamma * D + J * c1)
+    assert xr1 > H1
+    F1 = 3 * c1 * D * H1 + (gamma * D + J * c1) * H1**2 / 2
+    a, b = (gamma * D + J * c2) / 2, 3 * c2 * D
+    Heq = (-b + math.sqrt(b * b + 4 * a * F1)) / (2 * a)
+    pu1_bottom = 3 * c1 * D + (gamma * D + J * c1) * H1
+    pu2_top = 3 * c2 * D + (gamma * D + J * c2) * Heq
+    # The integral over layer 1 is taken on the nodes, whose last one before the boundary lies up to one
+    # increment above it: the integral is known to h pu1(H1), the equivalent depth to h pu1(H1)/pu2(Heq).
+    dH = h * pu1_bottom / pu2_top
+
+    def f(z, y):
+        zeq = z - H1 + Heq
+        Np = 3 + gamma * zeq / c2 + J * zeq / D
+        pu = min(Np, 9.0) * c2 * D
+        y50 = 2.5 * 0.01 * D
+        p = np.where(y > 8 * y50, pu, 0.5 * pu * (y / y50) ** (1.0 / 3.0))
+        dpu = dH * (gamma * D + J * c2)
+        return p, np.full_like(y, dpu + SINGLE * pu), {"z<sub>eq</sub> (in)": zeq, "N<sub>p</sub>": Np,
+                                                       "p<sub>u</sub> (lb/in)": pu}
+    return _check(
+        "P6", "Layered soil: soft clay below a weaker soft clay (equivalent depth)",
+        "The correction of the p-y curves of a layer for the weaker layer above it: the depth at which the "
+        "curves of the lower layer are computed (its equivalent depth).",
+        cite("georgiadis1983") + ": the top of layer 2 is given the depth H<sub>eq</sub> at "
+        "which a deposit of its own soil would have accumulated the ultimate resistance that layer 1 accumulates, "
+        "∫<sub>0</sub><sup>H<sub>eq</sub></sup> p<sub>u2</sub> dz = ∫<sub>0</sub><sup>H<sub>1</sub></sup> p<sub>u1</sub> dz; "
+        f"both layers Matlock's soft clay. Here ∫ p<sub>u1</sub> = {F1:.1f} lb and H<sub>eq</sub> = {Heq:.3f} in "
+        f"(against the layer's true depth of {H1:g} in).",
+        ["georgiadis1983", "matlock1970"], [name],
+        [("static", res, f)],
+        "Quarn integrates the resistance of layer 1 on the nodes, and its last node before the boundary lies up to "
+        f"one increment (h = {h:g} in) above it: the integral is known to within h p<sub>u1</sub>(H<sub>1</sub>), the "
+        f"equivalent depth to within h p<sub>u1</sub>/p<sub>u2</sub> = {dH:.3f} in, and p<sub>u</sub> to within that "
+        "times its growth with depth, (γ'D + J c) per inch; plus the single-precision allowance.",
+        " The layering correction is not held to this check for the criterion with a given J (SoftClyJ): see the "
+        "closing note.")
+
+
+def checks(runner):
+    return [soft_clay(runner), stiff_clay_no_water(runner), api_sand(runner), reese_sand(runner), weak_rock(runner),
+            layered_soft_clay(runner)]
