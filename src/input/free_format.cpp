@@ -327,9 +327,9 @@ bool matchesKeyword(std::string_view line, std::string_view keyword) {
 void stopOnEndOfInput(engine::RunContext& ctx) {
   // Where the reader needs a line the file has none: the END line is missing,
   // or a section holds fewer data lines than its counts announce.
-  // Written line by line, outside the message tables and unseen by the
-  // observer: the interface's tests still expect the outcome text for this
-  // stop. Input error 99 gets this wording in the table once they do not.
+  // Written line by line, outside the message tables, so the observer gets
+  // no block: the interface gives the outcome line ("stopped on input error
+  // No. 99") as this error's text, which callers already match on.
   const std::string problem = "The input data file ended after line " +
                               std::to_string(ctx.input.lineNumber()) +
                               " before its END line was read.";

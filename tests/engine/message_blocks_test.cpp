@@ -16,6 +16,7 @@
 #include "input/format_errors.h"
 #include "input/reader_errors.h"
 #include "input/value_errors.h"
+#include "inputmodel/input_json.h"
 #include "section/section_errors.h"
 #include "soil/soil_errors.h"
 
@@ -34,6 +35,7 @@ std::vector<Table> allTables() {
           {"input echo", input::echoErrorMessages()},
           {"input values", input::valueErrorMessages()},
           {"input format", input::formatErrorMessages()},
+          {"JSON input", inputmodel::jsonInputMessageBlocks()},
           {"soil input", soil::soilInputMessageBlocks()},
           {"soil runtime", soil::soilRuntimeMessageBlocks()},
           {"section analysis", section::sectionMessageBlocks()}};

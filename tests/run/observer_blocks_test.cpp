@@ -140,6 +140,7 @@ TEST(ObserverBlocks, TheBlockOfReaderAndRunFileStopsAsTheReportPrintsIt) {
        replaced(lrfd, "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9",
                 "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9"),
        172, true},
+      {"JSON that does not parse", "{\"title\": \n", 140, true},
   };
   expectObservedBlocks(cases);
 }
