@@ -88,6 +88,12 @@ TEST(InputRoundTrip, EveryBundledTextInputThatReads) {
     } catch (const inputmodel::TextInputError&) {
       ++unreadable;  // the reader stops on it: nothing to convert
       continue;
+    } catch (const inputmodel::JsonInputError& error) {
+      // A text the reader takes but JSON cannot hold (the fuzzing seed with a
+      // carriage return in a title line): refused as a value, never converted.
+      EXPECT_EQ(error.number, inputmodel::kJsonValueError) << name << ": " << error.problem;
+      ++unreadable;
+      continue;
     }
     // Some seeds hold values the JSON limits refuse (a zero strength that
     // stops the analysis later); their conversion back checks the structure.
