@@ -89,8 +89,8 @@ TEST(InputRoundTrip, EveryBundledTextInputThatReads) {
       ++unreadable;  // the reader stops on it: nothing to convert
       continue;
     } catch (const inputmodel::JsonInputError& error) {
-      // A text the reader takes but JSON cannot hold (the fuzzing seed with a
-      // carriage return in a title line): refused as a value, never converted.
+      // A text the model cannot hold (a fuzzing seed with a carriage return
+      // inside a title line): refused with its numbered error.
       EXPECT_EQ(error.number, inputmodel::kJsonValueError) << name << ": " << error.problem;
       ++unreadable;
       continue;
