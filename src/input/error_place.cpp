@@ -160,16 +160,38 @@ void stopAtPlace(RunContext& ctx, std::string_view codeText, int number, std::st
   engine::unwind();
 }
 
-void stopWithBlockAtPlace(RunContext& ctx, const engine::MessageBlock& block,
-                          std::span<const std::string_view> values, const ErrorPlace& place) {
-  std::string text;
-  for (const engine::BlockText& part : block.texts) {
-    if (part.channels == 0) continue;
-    QUARN_ASSERT(part.channels == engine::kToReportAndMessages,
-                 "a reader error's block goes to the report and the message file");
-    text += engine::fillPlaceholders(part.lines, values);
+namespace {
+
+// The text a reader error's block writes: the texts of every raising and of
+// `wording` that go to the report (the message file gets the same lines; a
+// block of the message file alone gives its own).
+std::string readerBlockText(const engine::MessageBlock& block,
+                            std::span<const std::string_view> values, int wording) {
+  for (const unsigned channel : {engine::kToReport, engine::kToMessages}) {
+    std::string text;
+    for (const engine::BlockText& part : block.texts) {
+      if ((part.channels & channel) == 0) continue;
+      if (part.wording != 0 && part.wording != wording) continue;
+      text += engine::fillPlaceholders(part.lines, values);
+    }
+    if (!text.empty()) return text;
   }
-  stopAtPlace(ctx, block.codeText, block.number, text, place);
+  return {};
+}
+
+}  // namespace
+
+void raiseWithBlockAtPlace(RunContext& ctx, const engine::MessageBlock& block,
+                           std::span<const std::string_view> values, const ErrorPlace& place,
+                           int wording) {
+  raiseAtPlace(ctx, block.codeText, block.number, readerBlockText(block, values, wording), place);
+}
+
+void stopWithBlockAtPlace(RunContext& ctx, const engine::MessageBlock& block,
+                          std::span<const std::string_view> values, const ErrorPlace& place,
+                          int wording) {
+  raiseWithBlockAtPlace(ctx, block, values, place, wording);
+  engine::unwind();
 }
 
 void stopOnUnrecognisedLine(RunContext& ctx, std::string_view line, ErrorPlace place) {
@@ -178,8 +200,9 @@ void stopOnUnrecognisedLine(RunContext& ctx, std::string_view line, ErrorPlace p
   field.resize(kTextLineLength, ' ');
   const std::string_view values[] = {field};
   if (place.show == ErrorPlace::Show::kLine) place.show = ErrorPlace::Show::kNumber;
-  stopWithBlockAtPlace(ctx, engine::findMessageBlock(engine::runMessageBlocks(), 99), values,
-                       place);
+  stopWithBlockAtPlace(
+      ctx, engine::findMessageBlock(engine::runMessageBlocks(), engine::kInputUnreadableLine),
+      values, place, engine::kWordingUnrecognisedLine);
 }
 
 std::string inputCodeText(int number) {

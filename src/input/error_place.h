@@ -52,11 +52,27 @@ void raiseAtPlace(engine::RunContext& ctx, std::string_view codeText, int number
 [[noreturn]] void stopAtPlace(engine::RunContext& ctx, std::string_view codeText, int number,
                               std::string_view block, const ErrorPlace& place);
 
-// A block of a message table with its values, followed by the lines of
-// `place`; records the error and unwinds.
+// A block of a message table with its values (the texts of every raising
+// and those of `wording`), followed by the lines of `place`, to the report
+// and the run-message file; records the error and, for stop..., unwinds.
+void raiseWithBlockAtPlace(engine::RunContext& ctx, const engine::MessageBlock& block,
+                           std::span<const std::string_view> values, const ErrorPlace& place,
+                           int wording = 0);
 [[noreturn]] void stopWithBlockAtPlace(engine::RunContext& ctx, const engine::MessageBlock& block,
                                        std::span<const std::string_view> values,
-                                       const ErrorPlace& place);
+                                       const ErrorPlace& place, int wording = 0);
+// The same with the values listed at the call.
+inline void raiseWithBlockAtPlace(engine::RunContext& ctx, const engine::MessageBlock& block,
+                                  std::initializer_list<std::string_view> values,
+                                  const ErrorPlace& place, int wording = 0) {
+  raiseWithBlockAtPlace(ctx, block, std::span(values.begin(), values.size()), place, wording);
+}
+[[noreturn]] inline void stopWithBlockAtPlace(engine::RunContext& ctx,
+                                              const engine::MessageBlock& block,
+                                              std::initializer_list<std::string_view> values,
+                                              const ErrorPlace& place, int wording = 0) {
+  stopWithBlockAtPlace(ctx, block, std::span(values.begin(), values.size()), place, wording);
+}
 
 // The unrecognised-line block of input error 99 showing `line`, followed by
 // the lines of `place` (which does not quote the line again); unwinds.

@@ -6,8 +6,10 @@
 #include <system_error>
 
 #include "engine/limits.h"
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
 #include "input/error_place.h"
+#include "input/format_errors.h"
 #include "input/keyword_reader.h"
 
 namespace quarn::input {
@@ -446,21 +448,17 @@ void stopOnEndOfInput(engine::RunContext& ctx) {
     place.note = "The file ended in the " + std::string(ctx.reader.section) +
                  " section (from line " + std::to_string(ctx.reader.sectionLine) + ").";
   }
-  stopAtPlace(ctx, "INP00099", kUnrecognisedLineError, block, place);
+  stopAtPlace(ctx, "INP00099", engine::kInputUnreadableLine, block, place);
 }
 
 void stopOnBadValue(engine::RunContext& ctx, std::string_view line, std::string_view item,
                     const ValueForm& form) {
-  const std::string block = "\n\n**** Input Data Error No. 90 ****\n\nProblem:  Line " +
-                            std::to_string(ctx.input.lineNumber()) +
-                            " of the input data file holds \"" + std::string(item) + "\" where " +
-                            std::string(form.expected) + " is expected:\n" + shownLine(line) +
-                            "\nSolution: Correct the value in this line of the input data file.\n"
-                            "          " +
-                            std::string(form.rule) + "\n\n";
   ErrorPlace place = lastLinePlace(ctx);
   place.show = ErrorPlace::Show::kNothing;  // the block names and shows the line
-  stopAtPlace(ctx, "INP00090", kBadValueError, block, place);
+  stopWithBlockAtPlace(
+      ctx, formatErrorMessage(kBadValueError),
+      {std::to_string(ctx.input.lineNumber()), item, form.expected, shownLine(line), form.rule},
+      place);
 }
 
 }  // namespace quarn::input

@@ -4,8 +4,10 @@
 #include <array>
 #include <string>
 
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
 #include "input/error_place.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 #include "input/loading_reader.h"
 #include "input/micropile_reader.h"
@@ -96,18 +98,8 @@ int checkedCount(int count, int capacity, const char* what) {
 }
 
 [[noreturn]] void stopOnTooManyAxialThrusts(RunContext& ctx, std::size_t sources) {
-  for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->emptyLines(2);
-    channel->line("**** Input Data Error No. 91 ****");
-    channel->endLine();
-    channel->line("Problem:  The loads hold more than " + std::to_string(kMaxAxialThrusts) +
-                  " different axial thrust forces (" + std::to_string(sources) +
-                  " values in all).");
-    channel->line("Solution: Limit the number of different axial thrust forces to " +
-                  std::to_string(kMaxAxialThrusts) + " or less.");
-    channel->endLine();
-  }
-  engine::stopRun(ctx, "INP00091", engine::kInputErrorBase + kTooManyAxialThrustsError);
+  engine::stopWithMessage(ctx, formatErrorMessage(kTooManyAxialThrustsError),
+                          {std::to_string(kMaxAxialThrusts), std::to_string(sources)});
 }
 
 }  // namespace
@@ -179,17 +171,9 @@ void readKeywordInput(RunContext& ctx) {
   // Every analysis needs the unit system and the solution controls.
   if (model.options.IUNITS == 0) {
     ctx.reader.section = {};
-    stopAtPlace(ctx, "INP00099", kUnrecognisedLineError,
-                "\n"
-                "\n"
-                "***** INPUT ERROR *****\n"
-                "\n"
-                "The input data file reached END without an OPTIONS section.\n"
-                "The OPTIONS section gives the unit system and the solution controls of every "
-                "analysis.\n"
-                "\n"
-                "\n",
-                lastLinePlace(ctx));
+    stopWithBlockAtPlace(
+        ctx, engine::findMessageBlock(engine::runMessageBlocks(), engine::kInputUnreadableLine),
+        {""}, lastLinePlace(ctx), engine::kWordingNoOptions);
   }
   checkMicropilesDescribed(ctx);
   // With interaction diagrams the section analysis takes its forces from

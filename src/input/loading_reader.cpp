@@ -9,6 +9,7 @@
 #include "engine/messages.h"
 #include "input/echo_blocks.h"
 #include "input/error_place.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
@@ -20,20 +21,6 @@ namespace {
 
 using engine::RunContext;
 
-// The LRFD blocks: two empty lines before and after, an empty line after
-// the title; to the report and the run-message file, followed by the input
-// line of the error.
-std::string lrfdBlock(int number, std::initializer_list<std::string> lines) {
-  std::string block = "\n\n***** Input Data Error No. " + std::to_string(number) + " *****\n\n";
-  for (const std::string& line : lines) block += line + "\n";
-  return block + "\n\n";
-}
-
-[[noreturn]] void stopOnLrfdError(RunContext& ctx, int number,
-                                  std::initializer_list<std::string> lines) {
-  stopAtPlace(ctx, inputCodeText(number), number, lrfdBlock(number, lines), lastLinePlace(ctx));
-}
-
 std::string str(long long value) {
   return std::to_string(value);
 }
@@ -43,11 +30,8 @@ void readLrfdDistributedLoad(RunContext& ctx, int loadNumber, LrfdLoad& load) {
     int pointNumber = 0;
     readList(ctx, {&pointNumber, &load.distributedDepth[j], &load.distributedLoad[j]});
     if (pointNumber != j) {
-      stopOnLrfdError(
-          ctx, 96,
-          {"Input appears to be out-of-order for LRFD distributed load " + str(loadNumber), "",
-           "Input distributed load point is " + str(pointNumber),
-           " and the expected point number is " + str(j)});
+      stopWithBlockAtPlace(ctx, formatErrorMessage(kInputLrfdDistributedOrder),
+                           {str(loadNumber), str(pointNumber), str(j)}, lastLinePlace(ctx));
     }
   }
 }
@@ -120,9 +104,8 @@ void readLrfdLoads(RunContext& ctx) {
   int groups = 0;
   readValue(ctx, groups);
   if (groups < 1 || groups > kMaxLrfdLoads) {
-    stopOnLrfdError(ctx, 98,
-                    {"Number of LRFD loads specified is " + str(groups),
-                     "This is outside of the valid range to 1 to 100"});
+    stopWithBlockAtPlace(ctx, formatErrorMessage(kInputLrfdLoadCount), {str(groups)},
+                         lastLinePlace(ctx));
   }
   loads.numberOfLrfdLoads = groups;
   for (int i = 1; i <= groups; ++i) {
@@ -131,17 +114,13 @@ void readLrfdLoads(RunContext& ctx) {
     readList(ctx, {&loadNumber, &load.loadTypeIndex, &load.horizontalForce, &load.moment,
                    &load.axialForce, &load.distributedPointCount});
     if (loadNumber != i) {
-      stopOnLrfdError(ctx, 97,
-                      {"Input appears to be out-of-order for LRFD loading",
-                       "Input load number is " + str(loadNumber) +
-                           " and the expected load number is " + str(i)});
+      stopWithBlockAtPlace(ctx, formatErrorMessage(kInputLrfdLoadOrder), {str(loadNumber), str(i)},
+                           lastLinePlace(ctx));
     }
     const int n = load.distributedPointCount;
     if (n != 0 && (n < 2 || n > kMaxLrfdDistributedPoints)) {
-      stopOnLrfdError(ctx, 95,
-                      {"Number of distributed load points for LRFD load number " + str(i) +
-                           " is outside of the valid range of 0 or 2 to 100.",
-                       "", "The input number of distributed load points is " + str(n)});
+      stopWithBlockAtPlace(ctx, formatErrorMessage(kInputUnrecognisedCommand), {str(i), str(n)},
+                           lastLinePlace(ctx), kWordingLrfdDistributed);
     }
     if (load.loadTypeIndex < 1 || load.loadTypeIndex > kLrfdLoadTypes) {
       stopOnReaderError(ctx, ReaderError::kLrfdLoadTypeIndex,
@@ -157,9 +136,8 @@ void readLrfdFactors(RunContext& ctx) {
   int combinations = 0;
   readValue(ctx, combinations);
   if (combinations < 1 || combinations > kMaxLrfdCombinations) {
-    stopOnLrfdError(ctx, 94,
-                    {"Number of LRFD load combinations outside of the valid range of 1 to 100.",
-                     "Number of LRFD load combinations input is " + str(combinations)});
+    stopWithBlockAtPlace(ctx, formatErrorMessage(kInputLrfdCombinationCount), {str(combinations)},
+                         lastLinePlace(ctx));
   }
   loads.numberOfLrfdCombinations = combinations;
   for (int i = 1; i <= combinations; ++i) {
@@ -182,10 +160,7 @@ void readLrfdFactors(RunContext& ctx) {
     if (sum <= 0.0) {
       // Every combination is still read and tested; the run stops at the end
       // of the section.
-      raiseAtPlace(ctx, "INP00072", 72,
-                   lrfdBlock(72, {"All input load factors for LRFD analysis are zero.",
-                                  "The number of the LRFD load combination in error is " + str(i)}),
-                   factorsLine);
+      raiseWithBlockAtPlace(ctx, formatErrorMessage(kInputLrfdFactorsZero), {str(i)}, factorsLine);
     }
   }
   engine::unwindIfStopped(ctx.model);

@@ -6,6 +6,7 @@
 
 #include "input/echo_blocks.h"
 #include "input/error_place.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
@@ -84,9 +85,10 @@ void readCasing(RunContext& ctx, MicropileData& m) {
     return;
   }
   if (!matchesKeyword(line, "Permanent casing")) {
-    stopAtPlace(ctx, "INP00095", 95,
-                "\nINPUT ERROR - Unrecognized command for micropile casing option\n",
-                lastLinePlace(ctx, {"No casing", "Permanent casing"}));
+    stopWithBlockAtPlace(ctx, formatErrorMessage(kInputUnrecognisedCommand),
+                         {"INPUT ERROR - Unrecognized command for micropile casing option", ""},
+                         lastLinePlace(ctx, {"No casing", "Permanent casing"}),
+                         kWordingCommandAfterEmptyLine);
   }
   m.cased = true;
   readList(ctx,

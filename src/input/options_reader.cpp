@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
 #include "engine/single_precision.h"
 #include "input/error_place.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 
 namespace quarn::input {
@@ -16,8 +18,6 @@ namespace quarn::input {
 namespace {
 
 using engine::RunContext;
-
-constexpr int kUnrecognisedCommand = 95;
 
 // Iteration limits of the nonlinear solution: fewer than 30 iterations rarely
 // converge on soft soils; more than 1000 only hide a divergent case.
@@ -36,40 +36,42 @@ constexpr std::array<UnitsText, 3> kUnitsLines = {{
     {"Units GENERAL", kUnitsGeneral},
 }};
 
-// A line that must read "<name> YES" or "<name> NO", and the report lines
-// written when it holds neither.
+// A line that must read "<name> YES" or "<name> NO", and the complaint of
+// input error 95 when it holds neither, with the empty lines around it.
 struct YesNoLine {
   std::string_view name;
   std::string_view error;
-  bool emptyLineBefore;
-  bool emptyLineAfter;
+  int wording;  // of input error 95
 };
 
+constexpr int kAfterEmptyLine = kWordingCommandAfterEmptyLine;
+
 constexpr YesNoLine kLrfdLine{
-    "UseLRFD", "INPUT ERROR - Unrecognized command for LRFD analysis option", true, false};
+    "UseLRFD", "INPUT ERROR - Unrecognized command for LRFD analysis option", kAfterEmptyLine};
 constexpr YesNoLine kKmatrixLine{
     "ComputeKmatrix",
-    "INPUT ERROR - Unrecognized command for compute pile-head stiffness matrix option", true,
-    false};
+    "INPUT ERROR - Unrecognized command for compute pile-head stiffness matrix option",
+    kAfterEmptyLine};
 constexpr YesNoLine kTipShearLine{
-    "UseTipShear", "INPUT ERROR - Unrecognized command for tip shear option", true, false};
-constexpr YesNoLine kSoilMovementLine{
-    "UseSoilMovement", "INPUT ERROR - Unrecognized command for soil movement option", true, true};
+    "UseTipShear", "INPUT ERROR - Unrecognized command for tip shear option", kAfterEmptyLine};
+constexpr YesNoLine kSoilMovementLine{"UseSoilMovement",
+                                      "INPUT ERROR - Unrecognized command for soil movement option",
+                                      kWordingCommandBetweenEmptyLines};
 constexpr YesNoLine kPyModifiersLine{
-    "UsePYModifiers", "INPUT ERROR - Unrecognized command for use of p-y modifiers option", true,
-    false};
+    "UsePYModifiers", "INPUT ERROR - Unrecognized command for use of p-y modifiers option",
+    kAfterEmptyLine};
 constexpr YesNoLine kEiOnlyLine{
     "ComputeEIOnly", "INPUT ERROR - Unrecognized command for compute nonlinear EI only option",
-    true, false};
+    kAfterEmptyLine};
 constexpr YesNoLine kSummaryOnlyLine{
-    "PrintSummaryOnly", "INPUT ERROR - Unrecognized command for print summary only option", true,
-    false};
+    "PrintSummaryOnly", "INPUT ERROR - Unrecognized command for print summary only option",
+    kAfterEmptyLine};
 constexpr YesNoLine kPyCurvesLine{
-    "PrintPYCurves", "INPUT ERROR - Unrecognized command for p-y curve output depths option", true,
-    false};
+    "PrintPYCurves", "INPUT ERROR - Unrecognized command for p-y curve output depths option",
+    kAfterEmptyLine};
 constexpr YesNoLine kInteractionLine{
     "ComputeInteraction", "INPUT ERROR - Unrecognized command for compute interaction option",
-    false, false};
+    kWordingCommand};
 
 // The labelled value lines as the front end writes them, and what each sets.
 struct LabelledLine {
@@ -101,67 +103,35 @@ constexpr std::array<InteractionCodeText, 3> kInteractionCodes = {{
 
 // ------------------------------------------------- convergence tolerance ---
 
-// Tolerance limits and their blocks (written to channel 8, then channel 6).
-// The upper limits are single-precision values, so a tolerance of exactly
-// 0.1 inch or 0.00254 m passes. The lower limits are ours: 1E-10 inch and
-// 2.5E-12 m, the values the blocks name, so limit and text agree; below them
-// the deflection changes are lost in round-off and the iteration never ends.
+// Tolerance limits and their errors. The upper limits are single-precision
+// values, so a tolerance of exactly 0.1 inch or 0.00254 m passes. The lower
+// limits are ours: 1E-10 inch and 2.5E-12 m, the values the blocks name, so
+// limit and text agree; below them the deflection changes are lost in
+// round-off and the iteration never ends.
 struct ToleranceCheck {
   int units;
   bool tooLarge;  // true: the upper limit, false: the lower limit
   double limit;
   int error;
-  std::string_view codeText;
-  std::string_view problem;
-  std::string_view recommendation;
 };
 constexpr std::array<ToleranceCheck, 4> kToleranceChecks = {{
-    {kUnitsUsCustomary, false, 1.0e-10, 65, "INP00065",
-     "Input value for convergence tolerance is too small (less than 1E-10 inches). ",
-     "The recommended value for convergence tolerance is 0.00001 inches."},
-    {kUnitsUsCustomary, true, sp(0.1f), 66, "INP00066",
-     "Input value for convergence tolerance is too large (more than 0.1 inches). ",
-     "The recommended value for convergence tolerance is 0.00001 inches."},
-    {kUnitsSi, false, 2.5e-12, 67, "INP00067",
-     "Input value of convergence tolerance too small (less than 2.5E-12 meters). ",
-     "The recommended value for convergence tolerance is 2.54E-7 meters."},
-    {kUnitsSi, true, sp(0.00254f), 68, "INP00068",
-     "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-     "The recommended value for convergence tolerance is 2.54E-7 meters."},
-}};
-
-// ---------------------------------------------------------- increments ---
-
-struct IncrementCheck {
-  bool tooMany;
-  int error;
-  std::string_view codeText;
-  std::string_view problem;
-  std::string_view solution;
-};
-constexpr std::array<IncrementCheck, 2> kIncrementChecks = {{
-    {false, 55, "INP00055", "Problem:  The number of pile increments is less than 40.",
-     "Solution: Increase the number of pile increments to more than 40, preferably more than "
-     "100 increments."},
-    {true, 56, "INP00056", "Problem:  The number of pile increments is more than 500.",
-     "Solution: Limit the number of pile increments to 500 or less."},
+    {kUnitsUsCustomary, false, 1.0e-10, kInputToleranceTooSmallUs},
+    {kUnitsUsCustomary, true, sp(0.1f), kInputToleranceTooLargeUs},
+    {kUnitsSi, false, 2.5e-12, kInputToleranceTooSmallSi},
+    {kUnitsSi, true, sp(0.00254f), kInputToleranceTooLargeSi},
 }};
 
 // ---------------------------------------------------------------- stops ---
 
-[[noreturn]] void stopOnUnrecognisedCommand(RunContext& ctx, std::string_view text,
-                                            bool emptyLineBefore, bool emptyLineAfter,
-                                            ErrorPlace place) {
-  const std::string block = std::string(emptyLineBefore ? "\n" : "") + std::string(text) + "\n" +
-                            (emptyLineAfter ? "\n" : "");
-  stopAtPlace(ctx, "INP00095", kUnrecognisedCommand, block, place);
+// Input error 95 in `wording` with the value it names, followed by the
+// line read last (with the words allowed there, if any).
+[[noreturn]] void stopOnCommand(RunContext& ctx, int wording, std::string_view value,
+                                const ErrorPlace& place) {
+  stopWithBlockAtPlace(ctx, formatErrorMessage(kInputUnrecognisedCommand), {value, ""}, place,
+                       wording);
 }
-
-// The blocks of the checks of a value, written to the report and now also to
-// the run-message file, followed by the line of the value.
-[[noreturn]] void stopOnValueCheck(RunContext& ctx, std::string_view codeText, int number,
-                                   std::string_view block) {
-  stopAtPlace(ctx, codeText, number, block, lastLinePlace(ctx));
+[[noreturn]] void stopOnCommand(RunContext& ctx, int wording, std::string_view value) {
+  stopOnCommand(ctx, wording, value, lastLinePlace(ctx));
 }
 
 // ------------------------------------------------ doubtful text (quarn check)
@@ -193,8 +163,7 @@ bool readYesNo(RunContext& ctx, const YesNoLine& option) {
   if (matchesKeyword(line, name + " NO")) return false;
   ErrorPlace place = lastLinePlace(ctx);
   place.allowed = {name + " YES", name + " NO"};
-  stopOnUnrecognisedCommand(ctx, option.error, option.emptyLineBefore, option.emptyLineAfter,
-                            place);
+  stopOnCommand(ctx, option.wording, option.error, place);
 }
 
 // The number of cycles is read from columns 15 to 20 only: a number that
@@ -232,7 +201,7 @@ void readLoadingType(RunContext& ctx) {
   } else {
     ErrorPlace place = lastLinePlace(ctx, {"CYCLIC", "STATIC"});
     place.allowedLabel = "Allowed in columns 9 to 14:";
-    stopOnUnrecognisedCommand(ctx, kLoadingTypeError, false, false, place);
+    stopOnCommand(ctx, kWordingCommand, kLoadingTypeError, place);
   }
   // An all-blank number field reads as zero cycles. Blanks around the number
   // are ignored, so "100" reads as 100 cycles wherever it stands in the six
@@ -294,20 +263,12 @@ void readLabelledValue(RunContext& ctx, T& value, const LabelledLine& expected) 
 
 void checkIterations(RunContext& ctx) {
   const int iterations = ctx.model.options.maxIterations;
-  std::string_view ending;
   if (iterations < kMinIterations) {
-    ending = " and is less than 30 iteractions";
-  } else if (iterations > kMaxIterations) {
-    ending = " and is more than 1,000 iteractions";
-  } else {
-    return;
+    stopOnCommand(ctx, kWordingIterationsBelow, std::to_string(iterations));
   }
-  stopOnValueCheck(ctx, "INP00095", kUnrecognisedCommand,
-                   "***** Input Data Error No. 95 *****\n\nProblem: Input value for iterations "
-                   "limit = " +
-                       std::to_string(iterations) + std::string(ending) +
-                       "\nSolution:  Correct input value to be between 30 and 1000 "
-                       "iterations.\n\n\n");
+  if (iterations > kMaxIterations) {
+    stopOnCommand(ctx, kWordingIterationsAbove, std::to_string(iterations));
+  }
 }
 
 void checkTolerance(RunContext& ctx) {
@@ -317,22 +278,17 @@ void checkTolerance(RunContext& ctx) {
     if (check.units != options.IUNITS) continue;
     const double tolerance = options.convergenceTolerance;
     const bool outside = check.tooLarge ? tolerance > check.limit : !(tolerance >= check.limit);
-    if (!outside) continue;
-    stopOnValueCheck(ctx, check.codeText, check.error,
-                     "\n**** Input Data Error No. " + std::to_string(check.error) + " ****\n\n" +
-                         std::string(check.problem) + "\n" + std::string(check.recommendation) +
-                         "\n\n");
+    if (outside) stopWithBlockAtPlace(ctx, formatErrorMessage(check.error), {}, lastLinePlace(ctx));
   }
 }
 
 void checkIncrements(RunContext& ctx) {
   const int increments = ctx.model.options.numberOfIncrements;
-  for (const IncrementCheck& check : kIncrementChecks) {
-    const bool outside = check.tooMany ? increments > kMaxIncrements : increments < kMinIncrements;
-    if (!outside) continue;
-    stopOnValueCheck(ctx, check.codeText, check.error,
-                     "**** Input Data Error No. " + std::to_string(check.error) + " ****\n\n" +
-                         std::string(check.problem) + "\n\n" + std::string(check.solution) + "\n");
+  if (increments < kMinIncrements) {
+    stopWithBlockAtPlace(ctx, formatErrorMessage(kInputTooFewIncrements), {}, lastLinePlace(ctx));
+  }
+  if (increments > kMaxIncrements) {
+    stopWithBlockAtPlace(ctx, formatErrorMessage(kInputTooManyIncrements), {}, lastLinePlace(ctx));
   }
 }
 
@@ -341,12 +297,7 @@ void checkIncrements(RunContext& ctx) {
 void checkPrintIncrement(RunContext& ctx) {
   const Options& options = ctx.model.options;
   if (options.printSummaryOnly || options.printIncrement >= 1) return;
-  stopOnValueCheck(
-      ctx, "INP00095", kUnrecognisedCommand,
-      "***** Input Data Error No. 95 *****\n\nProblem: Input value for printing increment = " +
-          std::to_string(options.printIncrement) +
-          " and is less than 1\nSolution:  Correct input value to be 1 or more (nodal spacing of "
-          "printed output).\n\n\n");
+  stopOnCommand(ctx, kWordingPrintIncrement, std::to_string(options.printIncrement));
 }
 
 // Line 17: a text item (ignored) and the code of the design standard.
@@ -365,7 +316,7 @@ void readInteractionCode(RunContext& ctx) {
   ErrorPlace place = lastLinePlace(ctx);
   place.allowedLabel = "Allowed codes:";
   for (const InteractionCodeText& entry : kInteractionCodes) place.allowed.emplace_back(entry.text);
-  stopOnUnrecognisedCommand(ctx, kInteractionCodeError, false, false, place);
+  stopOnCommand(ctx, kWordingCommand, kInteractionCodeError, place);
 }
 
 }  // namespace

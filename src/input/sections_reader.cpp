@@ -3,9 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
 #include "input/echo_blocks.h"
 #include "input/error_place.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
@@ -19,20 +21,25 @@ namespace {
 
 using engine::RunContext;
 
-constexpr std::string_view kOutOfOrderCode = "INP00095";
-constexpr int kOutOfOrderError = 95;
+// Stops with input error 95 in `wording`, naming its values, followed by
+// the lines of `place`.
+[[noreturn]] void stopOnCommand95(RunContext& ctx, int wording, const ErrorPlace& place,
+                                  std::string_view first, std::string_view second = "") {
+  stopWithBlockAtPlace(ctx, formatErrorMessage(kInputUnrecognisedCommand), {first, second}, place,
+                       wording);
+}
+
+// The same after the line read last.
+[[noreturn]] void stopOnOutOfOrder(RunContext& ctx, int wording, std::string_view first,
+                                   std::string_view second = "") {
+  stopOnCommand95(ctx, wording, lastLinePlace(ctx), first, second);
+}
 
 // Writes the one-line reader error (an empty line before it) with the command
 // line and the commands allowed there, and stops with input error 95.
 [[noreturn]] void stopOnUnrecognisedCommand(RunContext& ctx, std::string_view text,
-                                            std::initializer_list<std::string_view> allowed) {
-  stopAtPlace(ctx, kOutOfOrderCode, kOutOfOrderError, "\n" + std::string(text) + "\n",
-              lastLinePlace(ctx, allowed));
-}
-
-// The other blocks of input error 95, followed by the line read last.
-[[noreturn]] void stopOutOfOrder(RunContext& ctx, const std::string& block) {
-  stopAtPlace(ctx, kOutOfOrderCode, kOutOfOrderError, block, lastLinePlace(ctx));
+                                            std::initializer_list<std::string_view> allowed = {}) {
+  stopOnCommand95(ctx, kWordingCommandAfterEmptyLine, lastLinePlace(ctx, allowed), text);
 }
 
 // ------------------------------------------------------ values that must be positive
@@ -125,11 +132,8 @@ void readConcreteCurve(RunContext& ctx, int sectionNumber, ConcreteData& concret
     int lineNumber = 0;
     readList(ctx, {&lineNumber, &concrete.curveStrain[j], &concrete.curveStress[j]});
     if (lineNumber != j) {
-      stopOutOfOrder(ctx,
-                     "\nINPUT ERROR - Sequence error encountered when reading concrete "
-                     "stress-strain curve\n\nExpecting line no. " +
-                         std::to_string(j) + " but line no. " + std::to_string(lineNumber) +
-                         " was read\n\n\n");
+      stopOnOutOfOrder(ctx, kWordingConcreteCurveOrder, std::to_string(j),
+                       std::to_string(lineNumber));
     }
   }
 }
@@ -339,10 +343,7 @@ void readManualStrands(RunContext& ctx, int sectionNumber, StrandData& prestress
     BarPosition& strand = prestress.strands[j];
     int strandNumber = 0;
     readList(ctx, {&strandNumber, &prestress.strandType, &strand.code, &strand.x, &strand.y});
-    if (strandNumber != j) {
-      stopOutOfOrder(ctx, "INPUT ERROR - Input out-of-order for strand no. " +
-                              std::to_string(strandNumber) + "\n");
-    }
+    if (strandNumber != j) stopOnOutOfOrder(ctx, kWordingStrandOrder, std::to_string(strandNumber));
     prestress.sizeCode = strand.code;
     toMetres(ctx.model, strand.x);
     toMetres(ctx.model, strand.y);
@@ -359,10 +360,9 @@ void readStrands(RunContext& ctx, int sectionNumber, StrandData& prestress) {
   } else if (matchesKeyword(command, "Manually-positioned strands")) {
     readManualStrands(ctx, sectionNumber, prestress);
   } else {
-    stopAtPlace(
-        ctx, kOutOfOrderCode, kOutOfOrderError,
-        "INPUT ERROR - Unrecognized input for strand no. " + std::to_string(sectionNumber) + "\n\n",
-        lastLinePlace(ctx, {"Autoposition strands", "Manually-positioned strands"}));
+    stopOnCommand95(ctx, kWordingStrandCommand,
+                    lastLinePlace(ctx, {"Autoposition strands", "Manually-positioned strands"}),
+                    std::to_string(sectionNumber));
   }
   // The first strand gives the strand size of the section; manually placed
   // strands are described the same way.
@@ -527,9 +527,8 @@ void readSection(RunContext& ctx, int sectionNumber, PileSection& section, doubl
   int numberRead = 0;
   readValue(ctx, numberRead);
   if (numberRead != sectionNumber) {
-    stopOutOfOrder(ctx, "SECTION DATA OUT-OF-ORDER\n\nExpecting section number " +
-                            std::to_string(sectionNumber) + ", but section number " +
-                            std::to_string(numberRead) + " was found\n");
+    stopOnOutOfOrder(ctx, kWordingSectionOrder, std::to_string(sectionNumber),
+                     std::to_string(numberRead));
   }
 
   int typeCode = 0;

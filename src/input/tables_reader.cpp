@@ -3,8 +3,10 @@
 #include <numbers>
 #include <string>
 
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
 #include "input/error_place.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
@@ -70,13 +72,8 @@ void readSoilMovements(RunContext& ctx) {
   int count = 0;
   readValue(ctx, count);
   if (count < kMinSoilMovementPoints || count > kMaxSoilMovementPoints) {
-    stopAtPlace(ctx, "INP00053", 53,
-                "**** Input Data Error No. 53 ****\n\nNumber of lines specified for soil movement "
-                "data = " +
-                    std::to_string(count) +
-                    "\nThe number of lines of soil movement data cannot be less than 2 or exceed "
-                    "100.\n\n",
-                lastLinePlace(ctx));
+    stopWithBlockAtPlace(ctx, formatErrorMessage(kInputSoilMovementLines), {std::to_string(count)},
+                         lastLinePlace(ctx));
   }
   table.points = count;
   for (int j = 1; j <= count; ++j) {

@@ -195,6 +195,13 @@ TEST(Api, ErrorsAndWarningsAreValues) {
   const std::vector<Case> cases = {
       {"", 125, "Input Data Error No. 25"},
       {"QUARNX6\nNOT A SECTION\n", 199, "NOT A SECTION"},
+      // A JSON input that does not parse: the block as the report prints it.
+      {"{\"title\": \n", 140, "Input Data Error No. 40 ****\n\nProblem:  "},
+      // The end of the file before END: the reader's block and the line it ended at.
+      {"QUARNX6\n", 199,
+       "The input data file ended after line 1 before its END line was read.\n"
+       "A section may be missing data lines, or the file was cut short.\n\n\n"
+       "Input line 1: QUARNX6"},
   };
   for (const Case& c : cases) {
     const quarn::Result r = quarn::analyse(c.input, memoryOptions());
