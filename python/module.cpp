@@ -224,6 +224,9 @@ PYBIND11_MODULE(_quarn, m) {
       py::arg("path"), "Analyse the input file at path; returns the result as a dictionary.");
   m.def(
       "version", [] { return quarn::version(); }, "The engine version text.");
+  // The release of the engine library (the CMake project's version), which is
+  // also the version of the Python package.
+  m.attr("__version__") = QUARN_PACKAGE_VERSION;
   m.def("criteria", &criteria, "The p-y criteria of the engine by code, as the input holds them.");
   // The input as data. An input that cannot be converted raises ValueError
   // whose arguments are the return code, the JSON path and the problem line.

@@ -1,16 +1,26 @@
 """Quarn: lateral analysis of a single pile or drilled shaft by the p-y method.
 
 >>> import quarn
->>> result = quarn.analyse("examples/soft-clay-pipe-pile.qin")
+>>> result = quarn.analyse("examples/soft-clay-pipe-pile.qin")   # from the root of a clone
+>>> result.outcome, len(result.cases)
+('normal', 2)
+>>> nodes = result.cases[0].nodes            # every node, head to tip: numpy arrays
+>>> nodes.units["depth"], nodes.units["moment"]
+('in', 'in-lbs')
 >>> case = result.cases[0]
->>> case.nodes.depth, case.nodes.units["depth"]          # numpy array, "in"
->>> case.nodes.moment.max(), case.nodes.units["moment"]  # ..., "in-lbs"
->>> result.warnings                                      # [] or [Message(number=..., text=...)]
+>>> f"{case.maxima['moment']:.4g} {nodes.units['moment']} at {case.maxima['moment_depth'] / 12:.1f} ft"
+'1.684e+06 in-lbs at 12.6 ft'
+>>> f"{case.head['deflection']:.3f} {nodes.units['deflection']}"      # pile-head deflection
+'0.714 in'
+>>> result.warnings
+[]
 
 An input the engine rejects, or a run it stops, raises `QuarnError` with the
 engine's number and text. `quarn.plot` draws the results (matplotlib),
 `quarn.report` writes them as one HTML page, and `quarn.study` runs many
-analyses through a Dask cluster.
+analyses through a Dask cluster. ``quarn.__version__`` is the release of the
+engine the package was built with; `version()` is the version text of the
+report's banner.
 """
 
 from __future__ import annotations
@@ -24,7 +34,9 @@ from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurva
 
 __all__ = ["analyse", "QuarnError", "Result", "Table", "LoadCase", "Message", "MomentCurvature", "PyCurve",
            "HeadStiffness", "LengthStudy", "SoilLayer", "version", "input_to_json", "input_from_json",
-           "input_fields"]
+           "input_fields", "__version__"]
+
+from ._quarn import __version__  # noqa: E402  (the engine's release, compiled into the module)
 
 class QuarnError(Exception):
     """The engine stopped the run on an error.

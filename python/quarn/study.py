@@ -6,8 +6,12 @@ pile-head deflection and rotation and the largest moment and shear with their
 depths.
 
 >>> from quarn import study
->>> table = study.run("examples/soft-clay-pipe-pile.qin", vary={"length": [40, 50, 60, 70]})
->>> table[["length", "head_deflection_1", "max_moment_1"]]
+>>> table = study.run("examples/soft-clay-pipe-pile.qin", vary={"length": [20, 30, 40]}, workers=2)
+>>> table[["length", "head_deflection_1", "max_moment_1"]]    # doctest: +SKIP
+   length  head_deflection_1  max_moment_1
+...
+>>> [f"{d:.3f}" for d in table["head_deflection_1"]], table.attrs["units"]["head_deflection_1"]
+(['2.823', '0.723', '0.714'], 'in')
 
 The runs go to a Dask cluster: by default a local one with one worker process
 per core (distributed.LocalCluster), started and closed by the call; pass
