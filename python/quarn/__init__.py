@@ -34,9 +34,10 @@ from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurva
 
 __all__ = ["analyse", "QuarnError", "Result", "Table", "LoadCase", "Message", "MomentCurvature", "PyCurve",
            "HeadStiffness", "LengthStudy", "SoilLayer", "version", "input_to_json", "input_from_json",
-           "input_fields", "__version__"]
+           "input_fields", "__version__", "Model", "ModelError"]
 
 from ._quarn import __version__  # noqa: E402  (the engine's release, compiled into the module)
+from .model import Model, ModelError  # noqa: E402
 
 class QuarnError(Exception):
     """The engine stopped the run on an error.
@@ -63,9 +64,9 @@ def _is_input_text(source: str) -> bool:
     return "\n" in source or source.startswith("QUARNX") or source.lstrip().startswith("{")
 
 
-def analyse(source: Union[str, os.PathLike, dict], *, check: bool = True) -> Result:
+def analyse(source: Union[str, os.PathLike, dict, Model], *, check: bool = True) -> Result:
     """Analyse an input: a path to an input file (text or JSON), the input text
-    itself, or the JSON input model as a dictionary (see `input_to_json`).
+    itself, a `Model`, or the JSON input model as a dictionary (see `input_to_json`).
 
     Returns a `Result`. Raises `QuarnError` when the run stops on an error
     (unless `check` is False: the result is then returned as it is, with its
@@ -73,6 +74,8 @@ def analyse(source: Union[str, os.PathLike, dict], *, check: bool = True) -> Res
     from . import _quarn
     from ._convert import result_from_dict
 
+    if isinstance(source, Model):
+        source = source.to_json()
     if isinstance(source, dict):
         source = json.dumps(source)
     if isinstance(source, str) and _is_input_text(source):

@@ -36,7 +36,15 @@ Parameters of `vary` (values in the units of the input file):
 ``axial``                      every load case
 ``load_factor``                factor on shear, moment and axial thrust
 a function f(deck, value)      any edit of the `quarn.inputs.InputText` deck
+a path of the input model      the field at that path set to each value:
+                               ``"loadCases[0].shear"``, ``"sections[0].length"``
+``times(path)``                the number or pair at a model path times each value:
+                               ``times("soilLayers[0].undrainedShearStrength")``
 =============================  ===================================================
+
+The source may also be a `quarn.Model`. A path the model does not have, or a
+value its field refuses, raises `quarn.ModelError` naming the path before any
+run starts.
 
 Several parameters make a grid: every combination of their values is run.
 The table is a pandas DataFrame when pandas is installed (units in
@@ -53,6 +61,7 @@ from typing import Any, Callable, Dict, Iterable, List, Mapping, Optional, Seque
 import numpy as np
 
 from .inputs import InputText
+from .model import Model
 
 Source = Union[str, os.PathLike]
 
@@ -60,13 +69,47 @@ _CASE_VALUES = ("head_deflection", "head_rotation", "max_moment", "max_moment_de
                 "max_shear_depth", "iterations", "converged")
 
 
-def _read(source: Source) -> Tuple[str, str]:
+def _read(source: Union[Source, Model]) -> Tuple[str, str]:
     """Input text and a name for it."""
+    if isinstance(source, Model):
+        return source.to_text(), source.title or "(model)"
     if isinstance(source, str) and ("\n" in source or source.startswith("QUARNX")):
         return source, "(text)"
     path = os.fspath(source)
     with open(path, encoding="latin-1") as handle:
         return handle.read(), os.path.basename(path)
+
+
+class times:
+    """A study parameter: the number, or the top and bottom pair, at a model
+    path (`quarn.Model.get`) times each value. Its column in the table is
+    "PATH factor".
+
+    >>> rows = variants("examples/soft-clay-pipe-pile.qin",
+    ...                 {times("soilLayers[0].undrainedShearStrength"): [0.5, 2.0]})
+    >>> [params for params, _ in rows]
+    [{'soilLayers[0].undrainedShearStrength factor': 0.5}, {'soilLayers[0].undrainedShearStrength factor': 2.0}]
+    """
+
+    def __init__(self, path: str):
+        self.path = path
+        self.__name__ = f"{path} factor"
+
+    def __repr__(self) -> str:
+        return f"times({self.path!r})"
+
+
+def _is_model_edit(name: Any) -> bool:
+    # A path of the input model ("soilLayers[0].top", "loadCases[1].shear"),
+    # as against the named parameters below, which have neither dot nor bracket.
+    return isinstance(name, times) or (isinstance(name, str) and ("." in name or "[" in name))
+
+
+def _apply_to_model(model: Model, name: Union[str, times], value: Any) -> None:
+    if isinstance(name, times):
+        model.scale(name.path, float(value))
+    else:
+        model.set(name, value)
 
 
 def _apply(deck: InputText, name: Union[str, Callable], value: Any) -> None:
@@ -111,15 +154,25 @@ def variants(source: Source, vary: Mapping[Union[str, Callable], Any]) -> List[T
             values = list(values.items())
         choices.append(list(values))
     runs = []
+    base = Model.from_text(text) if any(_is_model_edit(name) for name in names) else None
     for combination in itertools.product(*choices):
-        deck = InputText(text)
-        params: Dict[str, Any] = {}
+        params: Dict[str, Any] = {_column_name(name): value for name, value in zip(names, combination)}
+        # The edits of the model first (the text is then the engine's writing
+        # of the edited model), then the named edits of the text.
+        varied = text
+        if base is not None:
+            model = base.copy()
+            for name, value in zip(names, combination):
+                if _is_model_edit(name):
+                    _apply_to_model(model, name, value)
+            varied = model.to_text()
+        deck = InputText(varied)
         for name, value in zip(names, combination):
+            if _is_model_edit(name):
+                continue
             if name == "sections" and isinstance(value, tuple):
                 label, value = value
                 params["sections"] = label
-            else:
-                params[_column_name(name)] = value
             _apply(deck, name, value)
         runs.append((params, deck.text()))
     return runs
@@ -216,11 +269,11 @@ def run(source: Union[Source, Sequence[Source]], vary: Optional[Mapping[Union[st
     for the call and closed after it. With `results`, the function returns
     (table, list of quarn.Result) instead of the table alone."""
     if vary:
-        if not isinstance(source, (str, os.PathLike)):
-            raise ValueError("parameters are varied on one input; give a single path or text")
+        if not isinstance(source, (str, os.PathLike, Model)):
+            raise ValueError("parameters are varied on one input; give a single path, text or model")
         runs = [(params, text, _read(source)[1]) for params, text in variants(source, vary)]
     else:
-        sources = [source] if isinstance(source, (str, os.PathLike)) else list(source)
+        sources = [source] if isinstance(source, (str, os.PathLike, Model)) else list(source)
         runs = []
         for item in sources:
             text, name = _read(item)

@@ -30,8 +30,8 @@ def test_readme_first_session(monkeypatch):
 
 
 def test_the_documented_modules_have_examples():
-    # The package's front page, the input editing and the studies show sessions:
+    # The package's front page, the input model and editing, and the studies show sessions:
     # a docstring that lost its examples would pass the test above unseen.
-    for name in ("__init__", "inputs", "study"):
+    for name in ("__init__", "model", "inputs", "study"):
         module = quarn if name == "__init__" else importlib.import_module(f"quarn.{name}")
         assert doctest.DocTestFinder().find(module)[0].examples, name

@@ -122,3 +122,32 @@ def test_a_list_of_inputs_gives_one_row_each_as_records_with_units(two_workers):
     shaft = quarn.analyse(inputs[1])
     assert records.head_deflection_3[1] == shaft.cases[2].head["deflection"]
     assert np.isnan(records.head_deflection_3[0])  # the pipe pile has two cases
+
+
+def test_model_paths_vary_the_fields_they_name(two_workers):
+    # A factor on the strength of the top layer and a head shear set by path,
+    # on a model: each run's input holds exactly the varied values.
+    model = quarn.Model.read(example("soft-clay-pipe-pile"))
+    strength = "soilLayers[0].undrainedShearStrength"
+    vary = {study.times(strength): [0.5, 1.0, 2.0], "loadCases[0].shear": [20000.0]}
+    runs = study.variants(model, vary)
+    assert [params for params, _ in runs] == [
+        {f"{strength} factor": f, "loadCases[0].shear": 20000.0} for f in (0.5, 1.0, 2.0)]
+    top, bottom = model.get(strength)
+    for (params, text) in runs:
+        varied = quarn.Model.from_text(text)
+        factor = params[f"{strength} factor"]
+        assert varied.get(strength) == [top * factor, bottom * factor]
+        assert varied.get("loadCases[0].shear") == 20000.0
+        assert varied.get("soilLayers[1]") == model.get("soilLayers[1]")
+    table = study.run(model, vary=vary, client=two_workers)
+    deflections = list(table["head_deflection_1"])
+    # A weaker top layer lets the head move further; the factor 1 run is the input itself.
+    assert deflections[0] > deflections[1] > deflections[2]
+    assert deflections[1] == quarn.analyse(model).cases[0].head["deflection"]
+
+
+def test_a_path_the_model_lacks_stops_the_study_before_any_run():
+    with pytest.raises(quarn.ModelError) as raised:
+        study.variants(example("soft-clay-pipe-pile"), {study.times("soilLayers[5].undrainedShearStrength"): [2.0]})
+    assert raised.value.path == "soilLayers[5].undrainedShearStrength"
