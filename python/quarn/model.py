@@ -404,10 +404,9 @@ class Model(Record):
     def set(self, path: str, value: Any) -> None:
         """Set the value at a field path; the field must be one its record can hold."""
         steps = _steps(path)
-        record = self._record(steps[:-1], path)
         if isinstance(steps[-1], int):
             raise ModelError(path, "a path ends at a field name")
-        record.set_field(steps[-1], value)
+        self._record(steps[:-1], path).set_field(steps[-1], value)
 
     def scale(self, path: str, factor: float) -> None:
         """Multiply the number (or both numbers of a top and bottom pair) at a path."""

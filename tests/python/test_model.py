@@ -234,6 +234,10 @@ def scaling_a_word(m):
     m.scale("options.loading", 2.0)
 
 
+def setting_a_whole_record(m):
+    m.set("sections[0]", 5.0)
+
+
 BAD = [
     (unknown_field, "soilLayers[0].friction", 0, "unknown field of a softClay soil layer"),
     (unknown_field_by_path, "sections[0].wallThicknes", 0, "unknown field of a"),
@@ -244,6 +248,7 @@ BAD = [
     (missing_option, "options.useLrfd", 141, "missing"),
     (unknown_unit_system, "units", 0, "none of the unit systems"),
     (scaling_a_word, "options.loading", 0, "not a number"),
+    (setting_a_whole_record, "sections[0]", 0, "a path ends at a field name"),
 ]
 
 
