@@ -263,11 +263,13 @@ def _key_parameter(layer) -> str:
     fields = layer.fields()
     for key in ("undrainedShearStrength", "frictionAngle", "compressiveStrength", "coneTipResistance",
                 "sptN60", "subgradeModulus"):
-        if key in layer and key in fields:
+        value = getattr(layer, key) if key in layer else None
+        # A zero stands for a test not made (the cone of a layer known by its SPT blow count).
+        if key in fields and value is not None and any(v != 0 for v in (value if isinstance(value, list) else [value])):
             field = fields[key]
             short = {"undrainedShearStrength": "c", "frictionAngle": "phi", "compressiveStrength": "qu",
                      "coneTipResistance": "qc", "sptN60": "N60", "subgradeModulus": "k"}[key]
-            return f"{short} = {_value(getattr(layer, key), field.unit)}"
+            return f"{short} = {_value(value, field.unit)}"
     return ""
 
 

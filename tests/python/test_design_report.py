@@ -117,3 +117,13 @@ def test_the_report_command_prints_a_pdf(tmp_path):
     assert data.startswith(b"%PDF-")
     # Each part of the report begins a page: more pages than the page has parts minus one.
     assert len(re.findall(rb"/Type\s*/Page(?!s)", data)) >= 5
+
+
+def test_the_drawing_labels_each_layer_with_a_strength_it_has():
+    path = os.path.join(SOURCE_DIR, "docs", "examples", "h-pile-elastic-plastic-silts.qin")
+    text = report.html(quarn.analyse(path))
+    # Loess by its cone resistance, cemented silt by its cohesion, the residual soil
+    # by its SPT blow count (its cone and dilatometer values are zeros: tests not made).
+    for label in ("qc = 300.00 to 400.00 psi", "c = 500.00 psf", "N60 = 15.000 to 25.000 blows/ft"):
+        assert label in text
+    assert "qc = 0 psf" not in text
