@@ -288,5 +288,6 @@ def node_table(result: Result, case: LoadCase, table) -> str:
                f"({_esc(nodes.units[c])})" for c in columns]
     rows = [[number(nodes.depth[i] * factor) if c == "depth" else number(nodes[c][i]) for c in columns]
             for i in range(len(nodes))]
-    return (f"<details><summary>Nodes of load case {_esc(case.label)} ({len(nodes)} nodes)</summary>"
+    name = f"Load case {case.number}" + (f", {_esc(case.name)}" if case.name else "")
+    return (f"<details><summary>{name} ({len(nodes)} nodes)</summary>"
             f"{table(headers, rows)}</details>")

@@ -127,3 +127,21 @@ def test_the_drawing_labels_each_layer_with_a_strength_it_has():
     for label in ("qc = 300.00 to 400.00 psi", "c = 500.00 psf", "N60 = 15.000 to 25.000 blows/ft"):
         assert label in text
     assert "qc = 0 psf" not in text
+
+
+def test_the_node_tables_hold_every_node_in_the_page_s_depth_unit():
+    result = quarn.analyse(example("cased-drilled-shaft-clay-over-sand"))
+    text = report.html(result)
+    tables = re.findall(r"<details>(.*?)</details>", text, re.S)
+    assert len(tables) == len(result.cases)
+    for case, table in zip(result.cases, tables):
+        assert f"<summary>Load case {case.number} ({len(case.nodes)} nodes)</summary>" in table
+        rows = [[re.sub(r"<[^>]+>", "", c) for c in re.findall(r"<td[^>]*>(.*?)</td>", row)]
+                for row in re.findall(r"<tr>(.*?)</tr>", table)][1:]
+        assert len(rows) == len(case.nodes)
+        heads = re.findall(r"<th>(.*?)</th>", table)
+        assert heads[0] == "Depth (ft)"
+        moment = next(i for i, h in enumerate(heads) if h.startswith("Bending moment") or h.startswith("Moment"))
+        for i in (0, len(rows) // 2, len(rows) - 1):
+            assert rows[i][0] == report.number(case.nodes.depth[i] / 12.0)  # inches to feet
+            assert rows[i][moment] == report.number(case.nodes.moment[i])
