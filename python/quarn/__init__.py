@@ -74,6 +74,9 @@ def analyse(source: Union[str, os.PathLike, dict, Model], *, check: bool = True)
     from . import _quarn
     from ._convert import result_from_dict
 
+    # The input model of a model or a dictionary goes with the result, for the
+    # design report's input summary (an input file is read again from its path).
+    model = source.copy() if isinstance(source, Model) else Model.from_json(source) if isinstance(source, dict) else None
     if isinstance(source, Model):
         source = source.to_json()
     if isinstance(source, dict):
@@ -85,6 +88,7 @@ def analyse(source: Union[str, os.PathLike, dict, Model], *, check: bool = True)
         name = os.fspath(source)
         raw = _quarn.analyse_file(name)
     result = result_from_dict(raw, source=name)
+    result.input_model = model
     if check and not result.ok:
         raise QuarnError(result)
     return result

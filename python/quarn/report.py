@@ -181,6 +181,8 @@ def _input_model(result: Result):
     """The input model of the run's input file, when the page can read it."""
     from .model import Model, ModelError
 
+    if getattr(result, "input_model", None) is not None:
+        return result.input_model
     if not result.source or not os.path.isfile(result.source):
         return None
     try:

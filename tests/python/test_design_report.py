@@ -145,3 +145,15 @@ def test_the_node_tables_hold_every_node_in_the_page_s_depth_unit():
         for i in (0, len(rows) // 2, len(rows) - 1):
             assert rows[i][0] == report.number(case.nodes.depth[i] / 12.0)  # inches to feet
             assert rows[i][moment] == report.number(case.nodes.moment[i])
+
+
+def test_a_model_analysed_from_python_brings_its_input_to_the_report():
+    model = quarn.Model.read(example("soft-clay-pipe-pile"))
+    model.title = "Built in Python"
+    text = report.html(quarn.analyse(model))
+    assert ">Input summary</h2>" in text and 'class="profile"' in text
+    assert "Layer 2: softClay, 20 to 70 ft" in text
+    # Input text without a file: the page has no input to show, and says nothing false.
+    with open(example("soft-clay-pipe-pile"), encoding="latin-1") as handle:
+        bare = report.html(quarn.analyse(handle.read()))
+    assert ">Input summary</h2>" not in bare and ">Demand and capacity</h2>" in bare
