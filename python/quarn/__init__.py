@@ -17,10 +17,13 @@
 
 An input the engine rejects, or a run it stops, raises `QuarnError` with the
 engine's number and text. `quarn.plot` draws the results (matplotlib),
-`quarn.report` writes them as one HTML page, and `quarn.study` runs many
-analyses through a Dask cluster. ``quarn.__version__`` is the release of the
-engine the package was built with; `version()` is the version text of the
-report's banner.
+`quarn.report` writes them as one HTML page (the design report), `quarn.curve`
+gives the pile-head response curve of a load case as its load grows,
+`quarn.uncertainty` runs sensitivity studies (tornado charts), Monte Carlo and
+Latin hypercube studies and variants side by side, and `quarn.study` runs many
+analyses through a Dask cluster. `quarn.Model` is an input as Python objects.
+``quarn.__version__`` is the release of the engine the package was built with;
+`version()` is the version text of the report's banner.
 """
 
 from __future__ import annotations
@@ -34,7 +37,7 @@ from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurva
 
 __all__ = ["analyse", "QuarnError", "Result", "Table", "LoadCase", "Message", "MomentCurvature", "PyCurve",
            "HeadStiffness", "LengthStudy", "SoilLayer", "version", "input_to_json", "input_from_json",
-           "input_fields", "__version__", "Model", "ModelError"]
+           "input_fields", "curve", "ResponseCurve", "__version__", "Model", "ModelError"]
 
 from ._quarn import __version__  # noqa: E402  (the engine's release, compiled into the module)
 from .model import Model, ModelError  # noqa: E402
@@ -133,3 +136,6 @@ def input_fields() -> dict:
     from . import _quarn
 
     return json.loads(_quarn.input_field_metadata())
+
+
+from .curves import ResponseCurve, curve  # noqa: E402  (uses _input_text above)

@@ -12,7 +12,11 @@ from conftest import SOURCE_DIR
 
 import quarn
 
-MODULES = sorted(m.name for m in pkgutil.iter_modules(quarn.__path__) if m.name not in ("__main__", "_quarn"))
+# The modules whose docstrings show sessions with their output. quarn.curves and
+# quarn.uncertainty sketch their calls without output (and hundreds of runs):
+# their own tests run them.
+SESSIONS = ("model", "inputs", "study", "report", "design", "plot", "_tables", "_convert")
+MODULES = sorted(m.name for m in pkgutil.iter_modules(quarn.__path__) if m.name in SESSIONS)
 
 
 @pytest.mark.parametrize("name", MODULES)
