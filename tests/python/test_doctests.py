@@ -16,15 +16,15 @@ import quarn
 # quarn.uncertainty sketch their calls without output (and hundreds of runs):
 # their own tests run them.
 SESSIONS = ("model", "inputs", "study", "report", "design", "plot", "_tables", "_convert")
-MODULES = sorted(m.name for m in pkgutil.iter_modules(quarn.__path__) if m.name in SESSIONS)
+MODULES = ["quarn"] + sorted(f"quarn.{m.name}" for m in pkgutil.iter_modules(quarn.__path__) if m.name in SESSIONS)
 
 
 @pytest.mark.parametrize("name", MODULES)
 def test_docstring_examples(name, monkeypatch):
     monkeypatch.chdir(SOURCE_DIR)
-    module = importlib.import_module(f"quarn.{name}")
+    module = importlib.import_module(name)
     outcome = doctest.testmod(module, optionflags=doctest.ELLIPSIS, report=True)
-    assert outcome.failed == 0, f"{outcome.failed} of the {outcome.attempted} examples of quarn.{name} failed"
+    assert outcome.failed == 0, f"{outcome.failed} of the {outcome.attempted} examples of {name} failed"
 
 
 def test_readme_first_session(monkeypatch):
