@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "api/result_fields.h"
+#include "criterion_forms.h"
 #include "engine/criterion.h"
 #include "quarn/quarn.hpp"
 
@@ -162,8 +163,12 @@ py::dict toDict(const quarn::Result& r) {
 // The p-y criteria of the engine's catalogue by code, for the input edits of
 // the package: key, display name, values on each property line, whether the
 // lines are user p-y curves, and which value is the strength (its place on
-// the line and its name; none for a criterion without one).
+// the line and its name; none for a criterion without one); with the JSON key
+// of the criterion and the JSON name of its strength in the input model.
 py::dict criteria() {
+  std::map<int, quarn::python::CriterionForm> forms;
+  for (quarn::python::CriterionForm& form : quarn::python::criterionForms())
+    forms[form.code] = form;
   py::dict out;
   for (const quarn::CriterionRow& row : quarn::kCriteria) {
     if (row.criterion == quarn::Criterion::kNone) continue;
@@ -182,6 +187,15 @@ py::dict criteria() {
     }
     d["strength_position"] = position;
     d["strength_name"] = std::string(row.strengthName);
+    const auto form = forms.find(quarn::criterionCode(row.criterion));
+    d["json_key"] =
+        form == forms.end() ? py::object(py::none()) : py::object(py::str(form->second.key));
+    py::object strengthField = py::none();
+    if (form != forms.end() && !position.is_none()) {
+      const auto at = position.cast<std::size_t>();
+      if (at < form->second.properties.size()) strengthField = py::str(form->second.properties[at]);
+    }
+    d["strength_field"] = strengthField;
     out[py::int_(quarn::criterionCode(row.criterion))] = d;
   }
   return out;
@@ -224,6 +238,9 @@ PYBIND11_MODULE(_quarn, m) {
       py::arg("path"), "Analyse the input file at path; returns the result as a dictionary.");
   m.def(
       "version", [] { return quarn::version(); }, "The engine version text.");
+  // The release of the engine library (the CMake project's version), which is
+  // also the version of the Python package.
+  m.attr("__version__") = QUARN_PACKAGE_VERSION;
   m.def("criteria", &criteria, "The p-y criteria of the engine by code, as the input holds them.");
   // The input as data. An input that cannot be converted raises ValueError
   // whose arguments are the return code, the JSON path and the problem line.

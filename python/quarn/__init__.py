@@ -1,19 +1,29 @@
 """Quarn: lateral analysis of a single pile or drilled shaft by the p-y method.
 
 >>> import quarn
->>> result = quarn.analyse("examples/soft-clay-pipe-pile.qin")
+>>> result = quarn.analyse("examples/soft-clay-pipe-pile.qin")   # from the root of a clone
+>>> result.outcome, len(result.cases)
+('normal', 2)
+>>> nodes = result.cases[0].nodes            # every node, head to tip: numpy arrays
+>>> nodes.units["depth"], nodes.units["moment"]
+('in', 'in-lbs')
 >>> case = result.cases[0]
->>> case.nodes.depth, case.nodes.units["depth"]          # numpy array, "in"
->>> case.nodes.moment.max(), case.nodes.units["moment"]  # ..., "in-lbs"
->>> result.warnings                                      # [] or [Message(number=..., text=...)]
+>>> f"{case.maxima['moment']:.4g} {nodes.units['moment']} at {case.maxima['moment_depth'] / 12:.1f} ft"
+'1.684e+06 in-lbs at 12.6 ft'
+>>> f"{case.head['deflection']:.3f} {nodes.units['deflection']}"      # pile-head deflection
+'0.714 in'
+>>> result.warnings
+[]
 
 An input the engine rejects, or a run it stops, raises `QuarnError` with the
 engine's number and text. `quarn.plot` draws the results (matplotlib),
-`quarn.report` writes them as one HTML page, `quarn.curve` gives the pile-head
-response curve of a load case as its load grows, `quarn.uncertainty` runs
-sensitivity studies (tornado charts), Monte Carlo and Latin hypercube studies
-and variants side by side, and `quarn.study` runs many analyses through a Dask
-cluster.
+`quarn.report` writes them as one HTML page (the design report), `quarn.curve`
+gives the pile-head response curve of a load case as its load grows,
+`quarn.uncertainty` runs sensitivity studies (tornado charts), Monte Carlo and
+Latin hypercube studies and variants side by side, and `quarn.study` runs many
+analyses through a Dask cluster. `quarn.Model` is an input as Python objects.
+``quarn.__version__`` is the release of the engine the package was built with;
+`version()` is the version text of the report's banner.
 """
 
 from __future__ import annotations
@@ -27,7 +37,10 @@ from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurva
 
 __all__ = ["analyse", "QuarnError", "Result", "Table", "LoadCase", "Message", "MomentCurvature", "PyCurve",
            "HeadStiffness", "LengthStudy", "SoilLayer", "version", "input_to_json", "input_from_json",
-           "input_fields", "curve", "ResponseCurve"]
+           "input_fields", "curve", "ResponseCurve", "__version__", "Model", "ModelError"]
+
+from ._quarn import __version__  # noqa: E402  (the engine's release, compiled into the module)
+from .model import Model, ModelError  # noqa: E402
 
 class QuarnError(Exception):
     """The engine stopped the run on an error.
@@ -54,9 +67,9 @@ def _is_input_text(source: str) -> bool:
     return "\n" in source or source.startswith("QUARNX") or source.lstrip().startswith("{")
 
 
-def analyse(source: Union[str, os.PathLike, dict], *, check: bool = True) -> Result:
+def analyse(source: Union[str, os.PathLike, dict, Model], *, check: bool = True) -> Result:
     """Analyse an input: a path to an input file (text or JSON), the input text
-    itself, or the JSON input model as a dictionary (see `input_to_json`).
+    itself, a `Model`, or the JSON input model as a dictionary (see `input_to_json`).
 
     Returns a `Result`. Raises `QuarnError` when the run stops on an error
     (unless `check` is False: the result is then returned as it is, with its
@@ -64,6 +77,11 @@ def analyse(source: Union[str, os.PathLike, dict], *, check: bool = True) -> Res
     from . import _quarn
     from ._convert import result_from_dict
 
+    # The input model of a model or a dictionary goes with the result, for the
+    # design report's input summary (an input file is read again from its path).
+    model = source.copy() if isinstance(source, Model) else Model.from_json(source) if isinstance(source, dict) else None
+    if isinstance(source, Model):
+        source = source.to_json()
     if isinstance(source, dict):
         source = json.dumps(source)
     if isinstance(source, str) and _is_input_text(source):
@@ -73,6 +91,7 @@ def analyse(source: Union[str, os.PathLike, dict], *, check: bool = True) -> Res
         name = os.fspath(source)
         raw = _quarn.analyse_file(name)
     result = result_from_dict(raw, source=name)
+    result.input_model = model
     if check and not result.ok:
         raise QuarnError(result)
     return result

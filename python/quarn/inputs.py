@@ -1,4 +1,9 @@
-"""Reading and editing QUARNX6 input text for parametric studies.
+"""Reading and editing QUARNX6 input text in place.
+
+Studies edit the input model (`quarn.Model`) for their named parameters; this
+positional editing of the text is kept for a study parameter that is a
+function of the deck, for a whole SECTIONS block, and for scripts written
+against it.
 
 An input file is a tag line, keyword sections and an END line. ``InputText``
 splits it into its sections and changes single values in place, leaving every

@@ -114,7 +114,8 @@ def test_stiffness_terms_and_length_study_when_asked_for():
 
 def test_the_page_holds_summary_warnings_and_every_figure_inline(shaft):
     page = report.html_page(shaft, "cased-drilled-shaft-clay-over-sand.qin")
-    assert page.count("<svg") == len(plot.figures(shaft)) == 3
+    # Every figure, and the drawing of the soil profile with the pile.
+    assert page.count("<svg") == len(plot.figures(shaft)) + 1 == 4
     # Nothing to fetch: no scripts, no style sheets, no images by address (the SVG's
     # clip paths refer to their own ids, url(#...)).
     assert not re.search(r"<script|<link|<img|src=|url\((?!#)", page)
@@ -145,7 +146,7 @@ def test_the_report_command(tmp_path, text_edit, status):
     page = output.read_text()
     if status == 0:
         # The profiles; the elastic pipe has its constant EI in words (29e6 psi x 2549.3 in4).
-        assert page.count("<svg") == 1
+        assert page.count("<svg") == 2  # the profiles and the drawing of the pile in its soil
         assert "Section 1 is elastic: its bending stiffness is EI = 73,929,700 kip-in^2" in page
         assert "Load case 2" in page
     else:

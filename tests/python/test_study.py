@@ -1,13 +1,16 @@
 """Parametric studies: the input edits, and a length sweep on a local Dask
 cluster of two worker processes against the same runs made one at a time."""
 
+import glob
+import os
+
 import numpy as np
 import pytest
 
 import quarn
 from quarn import study
 from quarn.inputs import InputError, InputText
-from conftest import example, read_example
+from conftest import SOURCE_DIR, example, read_example
 
 PIPE = read_example("soft-clay-pipe-pile")
 
@@ -106,7 +109,8 @@ def test_several_parameters_make_a_grid():
     deck = InputText(runs[1][1])  # 40 ft, layer 1 at 1.2 times 400 and 600 psf
     assert deck.pile_length() == 40.0
     top, bottom = deck.soil_layers()[0]["lines"]
-    assert (deck.lines[top], deck.lines[bottom]) == ("50.0 480.0 0.02", "50.0 720.0 0.02")
+    numbers = [[float(v) for v in deck.lines[i].split()] for i in (top, bottom)]
+    assert numbers == [[50.0, 480.0, 0.02], [50.0, 720.0, 0.02]]
 
 
 def test_a_list_of_inputs_gives_one_row_each_as_records_with_units(two_workers):
@@ -122,3 +126,93 @@ def test_a_list_of_inputs_gives_one_row_each_as_records_with_units(two_workers):
     shaft = quarn.analyse(inputs[1])
     assert records.head_deflection_3[1] == shaft.cases[2].head["deflection"]
     assert np.isnan(records.head_deflection_3[0])  # the pipe pile has two cases
+
+
+def test_model_paths_vary_the_fields_they_name(two_workers):
+    # A factor on the strength of the top layer and a head shear set by path,
+    # on a model: each run's input holds exactly the varied values.
+    model = quarn.Model.read(example("soft-clay-pipe-pile"))
+    strength = "soilLayers[0].undrainedShearStrength"
+    vary = {study.times(strength): [0.5, 1.0, 2.0], "loadCases[0].shear": [20000.0]}
+    runs = study.variants(model, vary)
+    assert [params for params, _ in runs] == [
+        {f"{strength} factor": f, "loadCases[0].shear": 20000.0} for f in (0.5, 1.0, 2.0)]
+    top, bottom = model.get(strength)
+    for (params, text) in runs:
+        varied = quarn.Model.from_text(text)
+        factor = params[f"{strength} factor"]
+        assert varied.get(strength) == [top * factor, bottom * factor]
+        assert varied.get("loadCases[0].shear") == 20000.0
+        assert varied.get("soilLayers[1]") == model.get("soilLayers[1]")
+    table = study.run(model, vary=vary, client=two_workers)
+    deflections = list(table["head_deflection_1"])
+    # A weaker top layer lets the head move further; the factor 1 run is the input itself.
+    assert deflections[0] > deflections[1] > deflections[2]
+    assert deflections[1] == quarn.analyse(model).cases[0].head["deflection"]
+
+
+def test_a_path_the_model_lacks_stops_the_study_before_any_run():
+    with pytest.raises(quarn.ModelError) as raised:
+        study.variants(example("soft-clay-pipe-pile"), {study.times("soilLayers[5].undrainedShearStrength"): [2.0]})
+    assert raised.value.path == "soilLayers[5].undrainedShearStrength"
+
+
+# The named parameters edit the input model; the positional edits of the input
+# text (InputText, kept for functions of the deck) are a second implementation
+# of the same edits: both give the same report, or both refuse.
+NAMED_EDITS = {
+    "length": (55.0, lambda deck, v: deck.set_pile_length(v)),
+    "diameter": (31.0, lambda deck, v: deck.set_diameter(v)),
+    "layer1_strength_factor": (0.7, lambda deck, v: deck.scale_layer_strength(1, v)),
+    "layer2_strength": ((40.0, 45.0), lambda deck, v: deck.set_layer_strength(2, *v)),
+    "shear": (12000.0, lambda deck, v: deck.set_head_load(shear=v)),
+    "moment": (250000.0, lambda deck, v: deck.set_head_load(moment=v)),
+    "axial": (30000.0, lambda deck, v: deck.set_head_load(axial=v)),
+    "load_factor": (1.3, lambda deck, v: deck.set_head_load(factor=v)),
+}
+BUNDLED = sorted(glob.glob(os.path.join(SOURCE_DIR, "examples", "*.qin")) +
+                 glob.glob(os.path.join(SOURCE_DIR, "docs", "examples", "*.qin")))
+
+
+def flat(value, path=""):
+    """Every value of a JSON input model by its path."""
+    if isinstance(value, dict):
+        return {k: v for key, item in value.items() for k, v in flat(item, f"{path}/{key}").items()}
+    if isinstance(value, list):
+        return {k: v for i, item in enumerate(value) for k, v in flat(item, f"{path}/{i}").items()}
+    return {path: value}
+
+
+def masked(report):
+    return [line for line in report.splitlines() if not line.lstrip().startswith("Date:")]
+
+
+@pytest.mark.parametrize("path", BUNDLED, ids=lambda p: os.path.basename(p)[:-4])
+def test_named_parameters_edit_the_model_as_the_text_edits_do(path):
+    with open(path, encoding="latin-1") as handle:
+        text = handle.read()
+    compared = 0
+    for name, (value, by_text) in NAMED_EDITS.items():
+        deck = InputText(text)
+        try:
+            by_text(deck, value)
+        except InputError:
+            with pytest.raises(ValueError):
+                study.variants(path, {name: [value]})
+            continue
+        ((params, varied),) = study.variants(path, {name: [value]})
+        assert params == {name: value}
+        assert quarn.input_to_json(varied) != quarn.input_to_json(text), name
+        # The text edits write a computed area and inertia with the digits a
+        # person would type; the model keeps every digit: equal to those digits.
+        by_model, by_deck = flat(quarn.input_to_json(varied)), flat(quarn.input_to_json(deck.text()))
+        assert by_model.keys() == by_deck.keys(), name
+        assert by_model == {k: pytest.approx(v, rel=1e-9) if isinstance(v, float) else v
+                            for k, v in by_deck.items()}, name
+        if by_model == by_deck:
+            expected = quarn.analyse(deck.text(), check=False)
+            got = quarn.analyse(varied, check=False)
+            assert got.return_code == expected.return_code, name
+            assert masked(got.report_text) == masked(expected.report_text), name
+        compared += 1
+    assert compared >= 3
