@@ -4,7 +4,8 @@
 #
 #   scripts/wasm.sh          build
 #   scripts/wasm.sh --test   build, then compare the WebAssembly engine's
-#                            outputs with the native build's under node
+#                            outputs with the native build's under node, and
+#                            run it in a Web Worker of headless chromium
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -21,4 +22,6 @@ if [ "${1:-}" = "--test" ]; then
   cmake --build build/default -j "$jobs" --target quarn_cli quarn_conversions
   node tests/wasm/compare-native.mjs build/wasm build/default/bin/quarn \
     build/default/tests/quarn_conversions
+  # The module in a Web Worker of headless chromium, as a page runs it.
+  node tests/wasm/worker.mjs build/wasm
 fi
