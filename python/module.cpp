@@ -245,4 +245,27 @@ PYBIND11_MODULE(_quarn, m) {
   m.def(
       "input_field_metadata", [] { return quarn::inputFieldMetadata(-1); },
       "Every input field: path, JSON name, label, unit in each unit system and limits.");
+  // Bad options raise ValueError (std::invalid_argument).
+  m.def(
+      "response_curve",
+      [](const std::string& text, int loadCase, double maxFactor, int steps, int refinements,
+         std::optional<double> allowableDeflection, bool stopAtNominalMoment) {
+        quarn::CurveOptions o;
+        o.loadCase = loadCase;
+        o.maxFactor = maxFactor;
+        o.steps = steps;
+        o.refinements = refinements;
+        o.allowableDeflection = allowableDeflection;
+        o.stopAtNominalMoment = stopAtNominalMoment;
+        std::string json;
+        {
+          py::gil_scoped_release release;
+          json = quarn::toJson(quarn::responseCurve(text, o), -1);
+        }
+        return json;
+      },
+      py::arg("text"), py::arg("load_case") = 1, py::arg("max_factor") = 5.0,
+      py::arg("steps") = 20, py::arg("refinements") = 6,
+      py::arg("allowable_deflection") = std::nullopt, py::arg("stop_at_nominal_moment") = true,
+      "The pile-head response curve of a load case, as JSON text.");
 }

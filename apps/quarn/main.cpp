@@ -46,7 +46,8 @@ int runOne(int argc, char** argv) {
       "INPUT is a text input (first line QUARNX6) or a JSON input (first character '{');\n"
       "docs/input-reference.md describes every line and field of both.\n"
       "`quarn batch --help` explains the analysis of many inputs at once;\n"
-      "`quarn convert --help` the conversion between the text and the JSON form.\n\n"
+      "`quarn convert --help` the conversion between the text and the JSON form;\n"
+      "`quarn curve --help` the pile-head response curve of a load case.\n\n"
       "Example:\n  quarn examples/soft-clay-pipe-pile.qin\n"
       "  quarn pier4.qin --report out/pier4.txt --plot out/pier4.plot --messages out/pier4.log\n"
       "  quarn pier4.qin --json pier4.json --csv pier4-tables\n\n"
@@ -243,10 +244,107 @@ int runConvert(int argc, char** argv) {
   return 0;
 }
 
+int runCurve(int argc, char** argv) {
+  CLI::App app{
+      "quarn curve: the pile-head response curve of one load case as its head load grows.\n"
+      "Both head conditions of the case (shear and moment, shear and slope, deflection and\n"
+      "moment, ...; a rotational stiffness stays) are multiplied by a load factor that grows\n"
+      "from 0 to --max-factor in equal steps; each factor is a complete run of the input\n"
+      "reduced to the case. Where a step fails (no convergence, the input's excess-deflection\n"
+      "limit, buckling) or passes a limit (--allowable-deflection, a section's nominal moment)\n"
+      "the step is halved --refinements times, so the curve ends close to the limit.\n"
+      "Prints the curve as a table; --csv and --json write it to files.\n\n"
+      "Example:\n  quarn curve examples/soft-clay-pipe-pile.qin --case 1 --max-factor 10\n"
+      "  quarn curve pier4.qin --allowable-deflection 1.0 --csv pier4-curve.csv\n\n"
+      "Exit status: 0 curve computed, 1 the input has an error or the case fails without\n"
+      "load (printed), 2 usage error.",
+      "quarn curve"};
+  std::string input, csv, json;
+  quarn::CurveOptions options;
+  double allowable = 0.0;
+  bool noNominal = false;
+  app.add_option("INPUT", input, "Input file (text or JSON)")->required();
+  app.add_option("-c,--case", options.loadCase, "Load case (1-based; default 1)")
+      ->check(CLI::Range(1, 100));
+  app.add_option("--max-factor", options.maxFactor,
+                 "Largest multiple of the case's head load (default 5)")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--steps", options.steps, "Equal steps from 0 to the largest factor (default 20)")
+      ->check(CLI::Range(1, 1000));
+  app.add_option("--refinements", options.refinements,
+                 "Halvings of the step where a limit is met (default 6)")
+      ->check(CLI::Range(0, 30));
+  app.add_option("--allowable-deflection", allowable,
+                 "Head deflection that ends the curve, in the input's length unit (in or m)")
+      ->check(CLI::PositiveNumber);
+  app.add_flag("--no-nominal-moment", noNominal,
+               "Go on past the nominal moment of the sections");
+  app.add_option("--csv", csv, "Write the curve as CSV to this file");
+  app.add_option("--json", json, "Write the curve as JSON to this file");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return status == 0 ? 0 : 2;
+  }
+  if (allowable > 0.0) options.allowableDeflection = allowable;
+  options.stopAtNominalMoment = !noNominal;
+  std::ifstream source(input, std::ios::binary);
+  if (!source) {
+    std::fprintf(stderr, "quarn curve: cannot read %s\n", input.c_str());
+    return 1;
+  }
+  const std::string text((std::istreambuf_iterator<char>(source)),
+                         std::istreambuf_iterator<char>());
+  quarn::ResponseCurve curve;
+  try {
+    curve = quarn::responseCurve(text, options);
+  } catch (const std::invalid_argument& error) {
+    std::fprintf(stderr, "quarn curve: %s: %s\n", input.c_str(), error.what());
+    return 2;
+  }
+  if (curve.points.empty()) {
+    const int number = curve.returnCode > 200 ? curve.returnCode - 200 : curve.returnCode - 100;
+    std::fprintf(stderr, "quarn curve: %s: %s No. %d: no curve\n%s\n", input.c_str(),
+                 curve.returnCode > 200 ? "runtime error" : "input error", number,
+                 curve.limitText.c_str());
+    return 1;
+  }
+  std::printf("Load case %d (%s), axial thrust %g %s\n", curve.loadCase,
+              curve.loadTypeText.c_str(), curve.axialThrust, curve.units.force.c_str());
+  std::printf("%8s %14s %14s %14s %14s %14s\n", "Factor", curve.condition1Name.c_str(),
+              curve.condition2Name.c_str(), "Deflection", "Max moment", "Max shear");
+  std::printf("%8s %14s %14s %14s %14s %14s\n", "", curve.condition1Unit.c_str(),
+              curve.condition2Unit.c_str(), curve.units.length.c_str(),
+              curve.units.moment.c_str(), curve.units.force.c_str());
+  for (const quarn::CurvePoint& p : curve.points) {
+    std::printf("%8.4f %14.6g %14.6g %14.6g %14.6g %14.6g\n", p.factor, p.condition1,
+                p.condition2, p.headDeflection, p.maxMoment, p.maxShear);
+  }
+  std::printf("Ended: %s\n", curve.limitText.c_str());
+  try {
+    if (!csv.empty()) {
+      std::ofstream out(csv, std::ios::binary);
+      out << quarn::toCsv(curve);
+      if (!out.flush()) throw std::runtime_error("cannot write " + csv);
+    }
+    if (!json.empty()) {
+      std::ofstream out(json, std::ios::binary);
+      out << quarn::toJson(curve) << '\n';
+      if (!out.flush()) throw std::runtime_error("cannot write " + json);
+    }
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "quarn curve: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "batch") return runBatch(argc - 1, argv + 1);
   if (argc >= 2 && std::string(argv[1]) == "convert") return runConvert(argc - 1, argv + 1);
+  if (argc >= 2 && std::string(argv[1]) == "curve") return runCurve(argc - 1, argv + 1);
   return runOne(argc, argv);
 }

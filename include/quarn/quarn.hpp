@@ -373,6 +373,88 @@ QUARN_API std::string inputFromJson(std::string_view json);
 // system, kind and limits (for forms and checks in front ends).
 QUARN_API std::string inputFieldMetadata(int indent = 2);
 
+// ---- Response curves -------------------------------------------------------
+//
+// The pile-head response of one load case as its head load grows from zero:
+// every value of the case's two head conditions (shear and moment, shear and
+// slope, ..., deflection and slope) is multiplied by a load factor, the axial
+// thrust is kept, and each factor is one complete run of the input reduced to
+// that case. The factor grows in equal steps, and where a step meets a limit
+// the step is halved between the last factor that stayed within the limits and
+// the first that did not, so the curve ends close to the limit.
+
+struct CurveOptions {
+  int loadCase = 1;          // the case of the input (1-based)
+  double maxFactor = 5.0;    // the largest multiple of the case's head load
+  int steps = 20;            // equal steps from 0 to maxFactor
+  int refinements = 6;       // halvings of the step where a limit is met
+  // A head deflection (magnitude, in Units::length) that ends the curve; the
+  // input's excess-deflection limit ends it in any case.
+  std::optional<double> allowableDeflection;
+  // End the curve where the maximum moment in a nonlinear section reaches the
+  // section's nominal moment Mn (at the case's axial thrust).
+  bool stopAtNominalMoment = true;
+};
+
+// One point of a response curve: the run at one load factor.
+struct CurvePoint {
+  double factor = 0.0;      // the load factor
+  double condition1 = 0.0;  // the case's first head condition times the factor
+  double condition2 = 0.0;  // the second
+  double headDeflection = 0.0;
+  double headRotation = 0.0;  // radians
+  double headShear = 0.0;
+  double headMoment = 0.0;
+  double maxMoment = 0.0;  // signed value of largest magnitude along the pile
+  double maxMomentDepth = 0.0;
+  double maxShear = 0.0;
+  double maxShearDepth = 0.0;
+  int iterations = 0;
+};
+
+// Why a response curve ended.
+enum class CurveLimit {
+  kMaximumLoad,     // the factor reached CurveOptions::maxFactor
+  kNotConverged,    // the run stopped converging
+  kDeflection,      // the head deflection passed the allowable deflection
+  kNominalMoment,   // the maximum moment reached a section's nominal moment
+  kBuckling,        // the pile buckled under the axial thrust
+  kOtherError,      // another runtime error stopped the run (see limitText)
+  kNoCurve,         // the input or the case cannot give a curve (see limitText)
+};
+
+struct ResponseCurve {
+  // 0 when the curve was computed, otherwise the return code of what stopped
+  // it before its first point (an input error, a case that does not exist).
+  int returnCode = 0;
+  CurveLimit limit = CurveLimit::kMaximumLoad;
+  std::string limitKey;  // "maximumLoad", "notConverged", ... (as in JSON)
+  // The limit in words: the problem line of the run that failed, or which
+  // section reached its nominal moment.
+  std::string limitText;
+  // The smallest factor found beyond the limit (the first run that failed or
+  // passed it); 0 for kMaximumLoad and kNoCurve.
+  double limitFactor = 0.0;
+  Units units;
+  int loadCase = 0;
+  int loadType = 0;
+  std::string loadTypeText;
+  std::string condition1Name;
+  std::string condition1Unit;
+  std::string condition2Name;
+  std::string condition2Unit;
+  double axialThrust = 0.0;
+  std::vector<CurvePoint> points;  // ascending factor, the first at 0
+};
+
+// The response curve of a load case of the input (text or JSON). Never throws
+// for bad input: returnCode and limitText say what stopped it.
+QUARN_API ResponseCurve responseCurve(std::string_view input, const CurveOptions& options = {});
+// The curve as JSON (one line when indent is negative) and as CSV (two header
+// rows, the quantities and their units, then one row per point).
+QUARN_API std::string toJson(const ResponseCurve& curve, int indent = 2);
+QUARN_API std::string toCsv(const ResponseCurve& curve);
+
 }  // namespace api
 }  // namespace quarn
 

@@ -9,8 +9,11 @@
 
 An input the engine rejects, or a run it stops, raises `QuarnError` with the
 engine's number and text. `quarn.plot` draws the results (matplotlib),
-`quarn.report` writes them as one HTML page, and `quarn.study` runs many
-analyses through a Dask cluster.
+`quarn.report` writes them as one HTML page, `quarn.curve` gives the pile-head
+response curve of a load case as its load grows, `quarn.uncertainty` runs
+sensitivity studies (tornado charts), Monte Carlo and Latin hypercube studies
+and variants side by side, and `quarn.study` runs many analyses through a Dask
+cluster.
 """
 
 from __future__ import annotations
@@ -24,7 +27,7 @@ from ._tables import (HeadStiffness, LengthStudy, LoadCase, Message, MomentCurva
 
 __all__ = ["analyse", "QuarnError", "Result", "Table", "LoadCase", "Message", "MomentCurvature", "PyCurve",
            "HeadStiffness", "LengthStudy", "SoilLayer", "version", "input_to_json", "input_from_json",
-           "input_fields"]
+           "input_fields", "curve", "ResponseCurve"]
 
 class QuarnError(Exception):
     """The engine stopped the run on an error.
@@ -114,3 +117,6 @@ def input_fields() -> dict:
     from . import _quarn
 
     return json.loads(_quarn.input_field_metadata())
+
+
+from .curves import ResponseCurve, curve  # noqa: E402  (uses _input_text above)

@@ -6,25 +6,10 @@ worker can send it back to the client.
 
 from __future__ import annotations
 
-import re
 from dataclasses import dataclass, field
 from typing import Dict, Iterable, List, Mapping, Optional
 
 import numpy as np
-
-
-def _error_block(report: str, number: int) -> str:
-    titles = list(re.finditer(rf"^.*\*\*\*\*.*Error No\. {number}\b.*$", report, re.MULTILINE))
-    if not titles:
-        # Some input errors print a single line instead of a numbered block.
-        lines = [line.strip() for line in report.splitlines() if line.startswith("INPUT ERROR")]
-        return lines[-1] if lines else ""
-    lines = []
-    for line in report[titles[-1].start():].splitlines():
-        if line.startswith(("Quarn ended prematurely", "The analysis ended", "The analysis stopped")):
-            break
-        lines.append(line.rstrip())
-    return "\n".join(lines).strip()
 
 
 class Table:
@@ -270,11 +255,10 @@ class Result:
         return [0.5 * (nodes.depth[i] + nodes.depth[i + 1]) for i in change]
 
     def error_text(self, error: Message) -> str:
-        """What the report says about `error`: its numbered block, from the title
-        line to the line that says how the run ended (what was wrong and what to
-        do), or the error's own text when the report holds no such block."""
-        block = _error_block(self.report_text, error.number)
-        return block if block else error.text.strip()
+        """What the report says about `error`: its numbered block as the engine
+        wrote it (what was wrong and what to do), else the line that says how
+        the run ended."""
+        return error.text.strip()
 
     def case(self, number: int) -> LoadCase:
         for case in self.cases:

@@ -1,14 +1,10 @@
 // The programming interface: one call, one run context of its own, the
 // channels in memory or on the files the options name, and the structured
 // results gathered as the run goes.
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "api/api_collect.h"
@@ -36,53 +32,6 @@ std::tm toTm(const DateTime& t) {
   tm.tm_min = t.minute;
   tm.tm_sec = t.second;
   return tm;
-}
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \n") - first + 1);
-}
-
-// The block of error `number` in a text: from its "**** ... Error No. n ****"
-// line to the closing lines of the run; empty when the text has none.
-std::string errorBlockIn(const std::string& text, int number) {
-  const std::regex heading("\\*{3,}[^\n]*Error No\\. *" + std::to_string(number) +
-                           "\\b[^\n]*\\*{3,}");
-  std::size_t start = std::string::npos;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), heading);
-       it != std::sregex_iterator(); ++it) {
-    start = static_cast<std::size_t>(it->position());
-  }
-  if (start == std::string::npos) return {};
-  std::size_t end = text.size();
-  for (const char* closing : {"\nQuarn ended prematurely", "\nThe analysis ended due to"}) {
-    end = std::min(end, text.find(closing, start));
-  }
-  return trimmed(text.substr(start, end - start));
-}
-
-std::string readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The text of an error whose block the run wrote line by line rather than
-// as a numbered message block: found in the report, else in the message
-// file, else on the console.
-std::string errorBlockOf(const engine::RunContext& ctx, const Options& options,
-                         const RunFiles& files, int number) {
-  const std::string report = options.reportPath ? readWhole(files.reportPath) : ctx.report.text();
-  std::string block = errorBlockIn(report, number);
-  if (block.empty()) {
-    const std::string messages =
-        options.messagePath ? readWhole(files.messagePath) : ctx.messages.text();
-    block = errorBlockIn(messages, number);
-  }
-  if (block.empty()) block = trimmed(ctx.console.text());
-  return block;
 }
 
 // The run behind both entry points. `text`: the input held in memory, or
@@ -113,10 +62,6 @@ Result analyseInput(const std::string& inputPath, const std::string_view* text,
 
     const int code = run::runWithFiles(*ctx, files);
     collector.finish(ctx->model, code);
-    if (!result.errors.empty() && result.errors.front().text == result.outcomeText) {
-      result.errors.front().text = errorBlockOf(*ctx, options, files, result.errors.front().number);
-      if (result.errors.front().text.empty()) result.errors.front().text = result.outcomeText;
-    }
     if (options.keepTexts) {
       result.reportText = ctx->report.text();
       result.plotText = ctx->plot.text();

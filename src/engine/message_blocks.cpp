@@ -49,40 +49,43 @@ std::string fillPlaceholders(std::string_view text, std::span<const std::string_
 }
 
 void writeMessageBlock(RunContext& ctx, const MessageBlock& block,
-                       std::span<const std::string_view> arguments) {
+                       std::span<const std::string_view> arguments, int wording) {
   QUARN_ASSERT(static_cast<int>(arguments.size()) == block.arguments,
                "message block " + std::to_string(block.number) + " takes " +
                    std::to_string(block.arguments) + " values");
-  // The observer gets the wording of the report, else that of the message
-  // file, else that of the console.
-  std::string observed;
-  unsigned observedRank = 0;
+  // The observer gets the block as the report shows it, else as the message
+  // file shows it, else as the console does: every text of that channel.
+  const auto written = [wording](const BlockText& text) {
+    return text.channels != 0 && (text.wording == 0 || text.wording == wording);
+  };
+  unsigned observed = 0;
   for (const BlockText& text : block.texts) {
-    if (text.channels == 0) continue;
-    std::string lines = fillPlaceholders(text.lines, arguments);
+    if (written(text)) observed |= text.channels;
+  }
+  observed = (observed & kToReport) != 0     ? kToReport
+             : (observed & kToMessages) != 0 ? kToMessages
+                                             : kToConsole;
+  std::string observedText;
+  for (const BlockText& text : block.texts) {
+    if (!written(text)) continue;
+    const std::string lines = fillPlaceholders(text.lines, arguments);
     if ((text.channels & kToReport) != 0) writeLines(ctx.report, lines);
     if ((text.channels & kToMessages) != 0) writeLines(ctx.messages, lines);
     if ((text.channels & kToConsole) != 0) writeLines(ctx.console, lines);
-    const unsigned rank = (text.channels & kToReport) != 0     ? 3u
-                          : (text.channels & kToMessages) != 0 ? 2u
-                                                               : 1u;
-    if (ctx.observer != nullptr && rank > observedRank) {
-      observed = std::move(lines);
-      observedRank = rank;
-    }
+    if ((text.channels & observed) != 0) observedText += lines;
   }
-  if (ctx.observer != nullptr) ctx.observer->messageBlock(errorCodeOf(block), observed);
+  if (ctx.observer != nullptr) ctx.observer->messageBlock(errorCodeOf(block), observedText);
 }
 
 void raiseWithMessage(RunContext& ctx, const MessageBlock& block,
-                      std::span<const std::string_view> arguments) {
-  writeMessageBlock(ctx, block, arguments);
+                      std::span<const std::string_view> arguments, int wording) {
+  writeMessageBlock(ctx, block, arguments, wording);
   raiseError(ctx, block.codeText, errorCodeOf(block));
 }
 
 void stopWithMessage(RunContext& ctx, const MessageBlock& block,
-                     std::span<const std::string_view> arguments) {
-  raiseWithMessage(ctx, block, arguments);
+                     std::span<const std::string_view> arguments, int wording) {
+  raiseWithMessage(ctx, block, arguments, wording);
   unwind();
 }
 

@@ -18,8 +18,9 @@
 namespace quarn::engine {
 
 enum class ErrorFamily {
-  kInput,    // input-data error n, code 100 + n, code text "INP000nn"
-  kRuntime,  // runtime error n, code 200 + n, code text "RUN000nn"
+  kInput,       // input-data error n, code 100 + n, code text "INP000nn"
+  kRuntime,     // runtime error n, code 200 + n, code text "RUN000nn"
+  kSoilLookup,  // the internal error of the soil-property lookup, code 999
 };
 
 // Channels a text of a block is written to (bit set).
@@ -33,6 +34,10 @@ inline constexpr unsigned kToReportAndMessages = kToReport | kToMessages;
 struct BlockText {
   unsigned channels = 0;
   std::string_view lines;
+  // 0: written by every raising of the block. k > 0: written only by a
+  // raising that names wording k, for an error number that the engine
+  // raises in several situations, each with its own words.
+  int wording = 0;
 };
 
 struct MessageBlock {
@@ -45,12 +50,13 @@ struct MessageBlock {
   // The texts in the order they are written; a block whose channels get
   // different wordings has one text per wording (unused entries have no
   // channels).
-  std::array<BlockText, 4> texts{};
+  std::array<BlockText, 12> texts{};
 };
 
 // The error code of a block: 100 + n for an input error, 200 + n for a
-// runtime error.
+// runtime error, 999 for the internal error of the soil-property lookup.
 constexpr int errorCodeOf(const MessageBlock& block) {
+  if (block.family == ErrorFamily::kSoilLookup) return kSoilLookupInternalError;
   return (block.family == ErrorFamily::kInput ? kInputErrorBase : kRuntimeErrorBase) + block.number;
 }
 
@@ -63,42 +69,46 @@ constexpr const MessageBlock& findMessageBlock(std::span<const MessageBlock> tab
   failInvariant("message block " + std::to_string(number) + " is not in its table");
 }
 
-// The blocks of the run frame: runtime errors 39 (internal failure) and 40
-// (an analysis not available) and input error 99 (an unrecognised line).
+// The blocks of the run frame: the run files (runtime errors 2 to 8, 17 and
+// 51, input error 25), internal failures (39), an analysis not available
+// (40), results that are not finite (52) and input error 99 (a line that
+// cannot be read).
 std::span<const MessageBlock> runMessageBlocks();
 
 // The text with every {k} replaced by arguments[k - 1]. A placeholder beyond
 // the arguments is a broken invariant.
 std::string fillPlaceholders(std::string_view text, std::span<const std::string_view> arguments);
 
-// Fills and writes every text of the block to its channels, line by line.
-// The arguments are the block's values, in the order of its placeholders.
+// Fills and writes every text of the block (those of every raising and
+// those of `wording`) to its channels, line by line. The arguments are the
+// block's values, in the order of its placeholders.
 void writeMessageBlock(RunContext& ctx, const MessageBlock& block,
-                       std::span<const std::string_view> arguments);
+                       std::span<const std::string_view> arguments, int wording = 0);
 
 // Writes the block and records its error (raiseError with its code text and
 // code) without stopping: for the errors after which the run goes on for a
 // while (a reader that reads on to the end of its section, a non-converged
 // case that is still reported).
 void raiseWithMessage(RunContext& ctx, const MessageBlock& block,
-                      std::span<const std::string_view> arguments);
+                      std::span<const std::string_view> arguments, int wording = 0);
 
 // Writes the block, records its error and unwinds to the run sequence.
 [[noreturn]] void stopWithMessage(RunContext& ctx, const MessageBlock& block,
-                                  std::span<const std::string_view> arguments);
+                                  std::span<const std::string_view> arguments, int wording = 0);
 
 // The same with the values listed at the call.
 inline void writeMessageBlock(RunContext& ctx, const MessageBlock& block,
-                              std::initializer_list<std::string_view> arguments) {
-  writeMessageBlock(ctx, block, std::span(arguments.begin(), arguments.size()));
+                              std::initializer_list<std::string_view> arguments, int wording = 0) {
+  writeMessageBlock(ctx, block, std::span(arguments.begin(), arguments.size()), wording);
 }
 inline void raiseWithMessage(RunContext& ctx, const MessageBlock& block,
-                             std::initializer_list<std::string_view> arguments) {
-  raiseWithMessage(ctx, block, std::span(arguments.begin(), arguments.size()));
+                             std::initializer_list<std::string_view> arguments, int wording = 0) {
+  raiseWithMessage(ctx, block, std::span(arguments.begin(), arguments.size()), wording);
 }
 [[noreturn]] inline void stopWithMessage(RunContext& ctx, const MessageBlock& block,
-                                         std::initializer_list<std::string_view> arguments) {
-  stopWithMessage(ctx, block, std::span(arguments.begin(), arguments.size()));
+                                         std::initializer_list<std::string_view> arguments,
+                                         int wording = 0) {
+  stopWithMessage(ctx, block, std::span(arguments.begin(), arguments.size()), wording);
 }
 
 }  // namespace quarn::engine

@@ -40,6 +40,30 @@ inline constexpr int kRuntimeCallInProgress = 50;    // LGO called while another
 inline constexpr int kRuntimeSameRunFile = 51;       // two run files name the same file
 inline constexpr int kRuntimeNotFinite = 52;         // a result is infinite or not a number
 
+// Errors of the run files.
+inline constexpr int kRuntimeNamesFileUnreadable = 2;  // NAMES.DAT cannot be opened
+inline constexpr int kRuntimeRunFileNameEmpty = 17;    // a path in NAMES.DAT is blank
+inline constexpr int kInputEmptyFile = 25;             // the input data file holds nothing
+// Runtime errors 3 to 6: the line of NAMES.DAT that names the input, report,
+// plot or message file cannot be read.
+inline constexpr int kRuntimeNamesLineUnreadable = 3;
+
+// Input error 99: a line that the input cannot be read at (also the end of
+// the file before its END line, written by the free-format reader itself).
+inline constexpr int kInputUnreadableLine = 99;
+inline constexpr int kWordingUnrecognisedLine = 1;  // the line is not recognised or out of order
+inline constexpr int kWordingNoOptions = 2;         // END without an OPTIONS section
+
+// The wordings of runtime error 8: an output file cannot be created, or could
+// not be written completely.
+inline constexpr int kWordingOutputNotCreated = 1;
+inline constexpr int kWordingOutputIncomplete = 2;
+
+// The wordings of input error 25: the message file's, written where the
+// empty file is found, and the report's, written by raiseError.
+inline constexpr int kWordingEmptyInReport = 1;
+inline constexpr int kWordingEmptyInMessages = 2;
+
 // Writes the report lines of an input error (and the empty-input block for
 // code 125) and stores the code. Never writes to channel 8, never throws.
 void raiseError(RunContext& ctx, std::string_view codeText, int code);

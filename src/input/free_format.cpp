@@ -7,7 +7,9 @@
 
 #include "engine/charconv_compat.h"
 #include "engine/limits.h"
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
+#include "input/format_errors.h"
 
 namespace quarn::input {
 
@@ -326,6 +328,9 @@ bool matchesKeyword(std::string_view line, std::string_view keyword) {
 void stopOnEndOfInput(engine::RunContext& ctx) {
   // Where the reader needs a line the file has none: the END line is missing,
   // or a section holds fewer data lines than its counts announce.
+  // Written line by line, outside the message tables, so the observer gets
+  // no block: the interface gives the outcome line ("stopped on input error
+  // No. 99") as this error's text, which callers already match on.
   const std::string problem = "The input data file ended after line " +
                               std::to_string(ctx.input.lineNumber()) +
                               " before its END line was read.";
@@ -337,25 +342,14 @@ void stopOnEndOfInput(engine::RunContext& ctx) {
     channel->line("A section may be missing data lines, or the file was cut short.");
     channel->emptyLines(2);
   }
-  engine::stopRun(ctx, "INP00099", engine::kInputErrorBase + kUnrecognisedLineError);
+  engine::stopRun(ctx, "INP00099", engine::kInputErrorBase + engine::kInputUnreadableLine);
 }
 
 void stopOnBadValue(engine::RunContext& ctx, std::string_view line, std::string_view item,
                     const ValueForm& form) {
-  const std::string problem = "Problem:  Line " + std::to_string(ctx.input.lineNumber()) +
-                              " of the input data file holds \"" + std::string(item) +
-                              "\" where " + std::string(form.expected) + " is expected:";
-  for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->emptyLines(2);
-    channel->line("**** Input Data Error No. 90 ****");
-    channel->endLine();
-    channel->line(problem);
-    channel->line(shownLine(line));
-    channel->line("Solution: Correct the value in this line of the input data file.");
-    channel->line("          " + std::string(form.rule));
-    channel->endLine();
-  }
-  engine::stopRun(ctx, "INP00090", engine::kInputErrorBase + kBadValueError);
+  engine::stopWithMessage(
+      ctx, formatErrorMessage(kBadValueError),
+      {std::to_string(ctx.input.lineNumber()), item, form.expected, shownLine(line), form.rule});
 }
 
 }  // namespace quarn::input

@@ -33,14 +33,6 @@
 
 namespace quarn::input {
 
-// Input error for an item that is not a valid value for its numeric field
-// (a number in a wrong form, a text where a number belongs, an integer out of
-// range, a repeat count of 0). The number is not otherwise used by the engine.
-inline constexpr int kBadValueError = 90;
-// Input error for a line that is not recognised where a keyword is expected,
-// and for an input file that ends before its END line.
-inline constexpr int kUnrecognisedLineError = 99;
-
 // A text item of a free-format list, kept to its first `width` characters.
 struct TextItem {
   std::string* value;

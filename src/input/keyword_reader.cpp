@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 #include "input/loading_reader.h"
 #include "input/options_reader.h"
@@ -63,18 +65,8 @@ int checkedCount(int count, int capacity, const char* what) {
 }
 
 [[noreturn]] void stopOnTooManyAxialThrusts(RunContext& ctx, std::size_t sources) {
-  for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->emptyLines(2);
-    channel->line("**** Input Data Error No. 91 ****");
-    channel->endLine();
-    channel->line("Problem:  The loads hold more than " + std::to_string(kMaxAxialThrusts) +
-                  " different axial thrust forces (" + std::to_string(sources) +
-                  " values in all).");
-    channel->line("Solution: Limit the number of different axial thrust forces to " +
-                  std::to_string(kMaxAxialThrusts) + " or less.");
-    channel->endLine();
-  }
-  engine::stopRun(ctx, "INP00091", engine::kInputErrorBase + kTooManyAxialThrustsError);
+  engine::stopWithMessage(ctx, formatErrorMessage(kTooManyAxialThrustsError),
+                          {std::to_string(kMaxAxialThrusts), std::to_string(sources)});
 }
 
 }  // namespace
@@ -116,15 +108,9 @@ void readKeywordInput(RunContext& ctx) {
   AnalysisModel& model = ctx.model;
   // Every analysis needs the unit system and the solution controls.
   if (model.options.IUNITS == 0) {
-    for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-      channel->emptyLines(2);
-      channel->line("***** INPUT ERROR *****");
-      channel->endLine();
-      channel->line("The input data file reached END without an OPTIONS section.");
-      channel->line("The OPTIONS section gives the unit system and the solution controls of every analysis.");
-      channel->emptyLines(2);
-    }
-    engine::stopRun(ctx, "INP00099", engine::kInputErrorBase + 99);
+    engine::stopWithMessage(
+        ctx, engine::findMessageBlock(engine::runMessageBlocks(), engine::kInputUnreadableLine),
+        {""}, engine::kWordingNoOptions);
   }
   // With interaction diagrams the section analysis takes its forces from
   // AXIAL THRUST LOADS as read; without sections there is nothing to analyse.

@@ -14,10 +14,6 @@ namespace quarn::input {
 inline constexpr std::string_view kCurrentFormatTag = "QUARNX6";
 inline constexpr std::string_view kPreviousFormatTag = "QUARNX5";
 
-// Input error for more distinct axial thrust forces than the section
-// analysis holds (kMaxAxialThrusts). The number is not otherwise used.
-inline constexpr int kTooManyAxialThrustsError = 91;
-
 // The format tag of a first line: its first free-format item as a text of
 // at most 7 characters, trailing blanks removed; "3" when the line holds no
 // item (empty, or a null value or slash first).

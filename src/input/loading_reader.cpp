@@ -8,6 +8,7 @@
 
 #include "engine/messages.h"
 #include "input/echo_blocks.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
@@ -19,23 +20,6 @@ namespace {
 
 using engine::RunContext;
 
-// The LRFD blocks: channel 6 only, two empty lines before and after, an
-// empty line after the title.
-void writeLrfdBlock(RunContext& ctx, int number, std::initializer_list<std::string> lines) {
-  ctx.report.emptyLines(2);
-  ctx.report.line("***** Input Data Error No. " + std::to_string(number) + " *****");
-  ctx.report.endLine();
-  for (const std::string& line : lines) ctx.report.line(line);
-  ctx.report.emptyLines(2);
-}
-
-[[noreturn]] void stopOnLrfdError(RunContext& ctx, int number,
-                                  std::initializer_list<std::string> lines) {
-  writeLrfdBlock(ctx, number, lines);
-  const std::string codeText = "INP000" + std::to_string(number);
-  engine::stopRun(ctx, codeText, engine::kInputErrorBase + number);
-}
-
 std::string str(long long value) { return std::to_string(value); }
 
 void readLrfdDistributedLoad(RunContext& ctx, int loadNumber, LrfdLoad& load) {
@@ -43,11 +27,8 @@ void readLrfdDistributedLoad(RunContext& ctx, int loadNumber, LrfdLoad& load) {
     int pointNumber = 0;
     readList(ctx, {&pointNumber, &load.distributedDepth[j], &load.distributedLoad[j]});
     if (pointNumber != j) {
-      stopOnLrfdError(ctx, 96,
-                      {"Input appears to be out-of-order for LRFD distributed load " +
-                           str(loadNumber),
-                       "", "Input distributed load point is " + str(pointNumber),
-                       " and the expected point number is " + str(j)});
+      engine::stopWithMessage(ctx, formatErrorMessage(kInputLrfdDistributedOrder),
+                              {str(loadNumber), str(pointNumber), str(j)});
     }
   }
 }
@@ -120,9 +101,7 @@ void readLrfdLoads(RunContext& ctx) {
   int groups = 0;
   readValue(ctx, groups);
   if (groups < 1 || groups > kMaxLrfdLoads) {
-    stopOnLrfdError(ctx, 98,
-                    {"Number of LRFD loads specified is " + str(groups),
-                     "This is outside of the valid range to 1 to 100"});
+    engine::stopWithMessage(ctx, formatErrorMessage(kInputLrfdLoadCount), {str(groups)});
   }
   loads.numberOfLrfdLoads = groups;
   for (int i = 1; i <= groups; ++i) {
@@ -131,17 +110,13 @@ void readLrfdLoads(RunContext& ctx) {
     readList(ctx, {&loadNumber, &load.loadTypeIndex, &load.horizontalForce, &load.moment,
                    &load.axialForce, &load.distributedPointCount});
     if (loadNumber != i) {
-      stopOnLrfdError(ctx, 97,
-                      {"Input appears to be out-of-order for LRFD loading",
-                       "Input load number is " + str(loadNumber) +
-                           " and the expected load number is " + str(i)});
+      engine::stopWithMessage(ctx, formatErrorMessage(kInputLrfdLoadOrder),
+                              {str(loadNumber), str(i)});
     }
     const int n = load.distributedPointCount;
     if (n != 0 && (n < 2 || n > kMaxLrfdDistributedPoints)) {
-      stopOnLrfdError(ctx, 95,
-                      {"Number of distributed load points for LRFD load number " + str(i) +
-                           " is outside of the valid range of 0 or 2 to 100.",
-                       "", "The input number of distributed load points is " + str(n)});
+      engine::stopWithMessage(ctx, formatErrorMessage(kInputUnrecognisedCommand), {str(i), str(n)},
+                              kWordingLrfdDistributed);
     }
     if (load.loadTypeIndex < 1 || load.loadTypeIndex > kLrfdLoadTypes) {
       stopOnReaderError(ctx, ReaderError::kLrfdLoadTypeIndex,
@@ -157,9 +132,8 @@ void readLrfdFactors(RunContext& ctx) {
   int combinations = 0;
   readValue(ctx, combinations);
   if (combinations < 1 || combinations > kMaxLrfdCombinations) {
-    stopOnLrfdError(ctx, 94,
-                    {"Number of LRFD load combinations outside of the valid range of 1 to 100.",
-                     "Number of LRFD load combinations input is " + str(combinations)});
+    engine::stopWithMessage(ctx, formatErrorMessage(kInputLrfdCombinationCount),
+                            {str(combinations)});
   }
   loads.numberOfLrfdCombinations = combinations;
   for (int i = 1; i <= combinations; ++i) {
@@ -181,10 +155,7 @@ void readLrfdFactors(RunContext& ctx) {
     if (sum <= 0.0) {
       // Every combination is still read and tested; the run stops at the end
       // of the section.
-      writeLrfdBlock(ctx, 72,
-                     {"All input load factors for LRFD analysis are zero.",
-                      "The number of the LRFD load combination in error is " + str(i)});
-      engine::raiseError(ctx, "INP00072", engine::kInputErrorBase + 72);
+      engine::raiseWithMessage(ctx, formatErrorMessage(kInputLrfdFactorsZero), {str(i)});
     }
   }
   engine::unwindIfStopped(ctx.model);

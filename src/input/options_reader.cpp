@@ -4,18 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
 #include "engine/single_precision.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 
 namespace quarn::input {
 
 namespace {
 
-using engine::Channel;
 using engine::RunContext;
-
-constexpr int kUnrecognisedCommand = 95;
 
 // Iteration limits of the nonlinear solution: fewer than 30 iterations rarely
 // converge on soft soils; more than 1000 only hide a divergent case.
@@ -34,40 +33,42 @@ constexpr std::array<UnitsText, 3> kUnitsLines = {{
     {"Units GENERAL", kUnitsGeneral},
 }};
 
-// A line that must read "<name> YES" or "<name> NO", and the report lines
-// written when it holds neither.
+// A line that must read "<name> YES" or "<name> NO", and the complaint of
+// input error 95 when it holds neither, with the empty lines around it.
 struct YesNoLine {
   std::string_view name;
   std::string_view error;
-  bool emptyLineBefore;
-  bool emptyLineAfter;
+  int wording;  // of input error 95
 };
 
+constexpr int kAfterEmptyLine = kWordingCommandAfterEmptyLine;
+
 constexpr YesNoLine kLrfdLine{
-    "UseLRFD", "INPUT ERROR - Unrecognized command for LRFD analysis option", true, false};
+    "UseLRFD", "INPUT ERROR - Unrecognized command for LRFD analysis option", kAfterEmptyLine};
 constexpr YesNoLine kKmatrixLine{
     "ComputeKmatrix",
-    "INPUT ERROR - Unrecognized command for compute pile-head stiffness matrix option", true,
-    false};
+    "INPUT ERROR - Unrecognized command for compute pile-head stiffness matrix option",
+    kAfterEmptyLine};
 constexpr YesNoLine kTipShearLine{
-    "UseTipShear", "INPUT ERROR - Unrecognized command for tip shear option", true, false};
-constexpr YesNoLine kSoilMovementLine{
-    "UseSoilMovement", "INPUT ERROR - Unrecognized command for soil movement option", true, true};
+    "UseTipShear", "INPUT ERROR - Unrecognized command for tip shear option", kAfterEmptyLine};
+constexpr YesNoLine kSoilMovementLine{"UseSoilMovement",
+                                      "INPUT ERROR - Unrecognized command for soil movement option",
+                                      kWordingCommandBetweenEmptyLines};
 constexpr YesNoLine kPyModifiersLine{
-    "UsePYModifiers", "INPUT ERROR - Unrecognized command for use of p-y modifiers option", true,
-    false};
+    "UsePYModifiers", "INPUT ERROR - Unrecognized command for use of p-y modifiers option",
+    kAfterEmptyLine};
 constexpr YesNoLine kEiOnlyLine{
     "ComputeEIOnly", "INPUT ERROR - Unrecognized command for compute nonlinear EI only option",
-    true, false};
+    kAfterEmptyLine};
 constexpr YesNoLine kSummaryOnlyLine{
-    "PrintSummaryOnly", "INPUT ERROR - Unrecognized command for print summary only option", true,
-    false};
+    "PrintSummaryOnly", "INPUT ERROR - Unrecognized command for print summary only option",
+    kAfterEmptyLine};
 constexpr YesNoLine kPyCurvesLine{
-    "PrintPYCurves", "INPUT ERROR - Unrecognized command for p-y curve output depths option", true,
-    false};
+    "PrintPYCurves", "INPUT ERROR - Unrecognized command for p-y curve output depths option",
+    kAfterEmptyLine};
 constexpr YesNoLine kInteractionLine{
     "ComputeInteraction", "INPUT ERROR - Unrecognized command for compute interaction option",
-    false, false};
+    kWordingCommand};
 
 constexpr std::string_view kLoadingTypeError =
     "INPUT ERROR - Unrecognized command for loading type option";
@@ -86,64 +87,29 @@ constexpr std::array<InteractionCodeText, 3> kInteractionCodes = {{
 
 // ------------------------------------------------- convergence tolerance ---
 
-// Tolerance limits and their blocks (written to channel 8, then channel 6).
-// The upper limits are single-precision values, so a tolerance of exactly
-// 0.1 inch or 0.00254 m passes. The lower limits are ours: 1E-10 inch and
-// 2.5E-12 m, the values the blocks name, so limit and text agree; below them
-// the deflection changes are lost in round-off and the iteration never ends.
+// Tolerance limits and their errors. The upper limits are single-precision
+// values, so a tolerance of exactly 0.1 inch or 0.00254 m passes. The lower
+// limits are ours: 1E-10 inch and 2.5E-12 m, the values the blocks name, so
+// limit and text agree; below them the deflection changes are lost in
+// round-off and the iteration never ends.
 struct ToleranceCheck {
   int units;
   bool tooLarge;  // true: the upper limit, false: the lower limit
   double limit;
   int error;
-  std::string_view codeText;
-  std::string_view problem;
-  std::string_view recommendation;
 };
 constexpr std::array<ToleranceCheck, 4> kToleranceChecks = {{
-    {kUnitsUsCustomary, false, 1.0e-10, 65, "INP00065",
-     "Input value for convergence tolerance is too small (less than 1E-10 inches). ",
-     "The recommended value for convergence tolerance is 0.00001 inches."},
-    {kUnitsUsCustomary, true, sp(0.1f), 66, "INP00066",
-     "Input value for convergence tolerance is too large (more than 0.1 inches). ",
-     "The recommended value for convergence tolerance is 0.00001 inches."},
-    {kUnitsSi, false, 2.5e-12, 67, "INP00067",
-     "Input value of convergence tolerance too small (less than 2.5E-12 meters). ",
-     "The recommended value for convergence tolerance is 2.54E-7 meters."},
-    {kUnitsSi, true, sp(0.00254f), 68, "INP00068",
-     "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-     "The recommended value for convergence tolerance is 2.54E-7 meters."},
-}};
-
-// ---------------------------------------------------------- increments ---
-
-struct IncrementCheck {
-  bool tooMany;
-  int error;
-  std::string_view codeText;
-  std::string_view problem;
-  std::string_view solution;
-};
-constexpr std::array<IncrementCheck, 2> kIncrementChecks = {{
-    {false, 55, "INP00055", "Problem:  The number of pile increments is less than 40.",
-     "Solution: Increase the number of pile increments to more than 40, preferably more than "
-     "100 increments."},
-    {true, 56, "INP00056", "Problem:  The number of pile increments is more than 500.",
-     "Solution: Limit the number of pile increments to 500 or less."},
+    {kUnitsUsCustomary, false, 1.0e-10, kInputToleranceTooSmallUs},
+    {kUnitsUsCustomary, true, sp(0.1f), kInputToleranceTooLargeUs},
+    {kUnitsSi, false, 2.5e-12, kInputToleranceTooSmallSi},
+    {kUnitsSi, true, sp(0.00254f), kInputToleranceTooLargeSi},
 }};
 
 // ---------------------------------------------------------------- stops ---
 
-[[noreturn]] void stopWithError(RunContext& ctx, std::string_view codeText, int number) {
-  engine::stopRun(ctx, codeText, engine::kInputErrorBase + number);
-}
-
-[[noreturn]] void stopOnUnrecognisedCommand(RunContext& ctx, std::string_view text,
-                                            bool emptyLineBefore, bool emptyLineAfter) {
-  if (emptyLineBefore) ctx.report.endLine();
-  ctx.report.line(text);
-  if (emptyLineAfter) ctx.report.endLine();
-  stopWithError(ctx, "INP00095", kUnrecognisedCommand);
+// Input error 95 in `wording` with the value it names.
+[[noreturn]] void stopOnCommand(RunContext& ctx, int wording, std::string_view value) {
+  engine::stopWithMessage(ctx, formatErrorMessage(kInputUnrecognisedCommand), {value, ""}, wording);
 }
 
 // -------------------------------------------------------------- lines ---
@@ -164,7 +130,7 @@ bool readYesNo(RunContext& ctx, const YesNoLine& option) {
   const std::string name(option.name);
   if (matchesKeyword(line, name + " YES")) return true;
   if (matchesKeyword(line, name + " NO")) return false;
-  stopOnUnrecognisedCommand(ctx, option.error, option.emptyLineBefore, option.emptyLineAfter);
+  stopOnCommand(ctx, option.wording, option.error);
 }
 
 // Line 8, in fixed columns: 1 to 8 ignored, 9 to 14 "CYCLIC" or "STATIC",
@@ -180,7 +146,7 @@ void readLoadingType(RunContext& ctx) {
   } else if (type == "STATIC") {
     ctx.model.options.cyclicLoading = false;
   } else {
-    stopOnUnrecognisedCommand(ctx, kLoadingTypeError, false, false);
+    stopOnCommand(ctx, kWordingCommand, kLoadingTypeError);
   }
   // An all-blank number field reads as zero cycles. Blanks around the number
   // are ignored, so "100" reads as 100 cycles wherever it stands in the six
@@ -213,22 +179,12 @@ void readLabelledValue(RunContext& ctx, T& value) {
 
 void checkIterations(RunContext& ctx) {
   const int iterations = ctx.model.options.maxIterations;
-  std::string_view ending;
   if (iterations < kMinIterations) {
-    ending = " and is less than 30 iteractions";
-  } else if (iterations > kMaxIterations) {
-    ending = " and is more than 1,000 iteractions";
-  } else {
-    return;
+    stopOnCommand(ctx, kWordingIterationsBelow, std::to_string(iterations));
   }
-  Channel& report = ctx.report;
-  report.line("***** Input Data Error No. 95 *****");
-  report.endLine();
-  report.line("Problem: Input value for iterations limit = " + std::to_string(iterations) +
-              std::string(ending));
-  report.line("Solution:  Correct input value to be between 30 and 1000 iterations.");
-  report.emptyLines(2);
-  stopWithError(ctx, "INP00095", kUnrecognisedCommand);
+  if (iterations > kMaxIterations) {
+    stopOnCommand(ctx, kWordingIterationsAbove, std::to_string(iterations));
+  }
 }
 
 void checkTolerance(RunContext& ctx) {
@@ -238,32 +194,17 @@ void checkTolerance(RunContext& ctx) {
     if (check.units != options.IUNITS) continue;
     const double tolerance = options.convergenceTolerance;
     const bool outside = check.tooLarge ? tolerance > check.limit : !(tolerance >= check.limit);
-    if (!outside) continue;
-    for (Channel* channel : {&ctx.messages, &ctx.report}) {
-      channel->endLine();
-      channel->line("**** Input Data Error No. " + std::to_string(check.error) + " ****");
-      channel->endLine();
-      channel->line(check.problem);
-      channel->line(check.recommendation);
-      channel->endLine();
-    }
-    stopWithError(ctx, check.codeText, check.error);
+    if (outside) engine::stopWithMessage(ctx, formatErrorMessage(check.error), {});
   }
 }
 
 void checkIncrements(RunContext& ctx) {
   const int increments = ctx.model.options.numberOfIncrements;
-  for (const IncrementCheck& check : kIncrementChecks) {
-    const bool outside = check.tooMany ? increments > kMaxIncrements : increments < kMinIncrements;
-    if (!outside) continue;
-    for (Channel* channel : {&ctx.messages, &ctx.report}) {
-      channel->line("**** Input Data Error No. " + std::to_string(check.error) + " ****");
-      channel->endLine();
-      channel->line(check.problem);
-      channel->endLine();
-      channel->line(check.solution);
-    }
-    stopWithError(ctx, check.codeText, check.error);
+  if (increments < kMinIncrements) {
+    engine::stopWithMessage(ctx, formatErrorMessage(kInputTooFewIncrements), {});
+  }
+  if (increments > kMaxIncrements) {
+    engine::stopWithMessage(ctx, formatErrorMessage(kInputTooManyIncrements), {});
   }
 }
 
@@ -272,14 +213,7 @@ void checkIncrements(RunContext& ctx) {
 void checkPrintIncrement(RunContext& ctx) {
   const Options& options = ctx.model.options;
   if (options.printSummaryOnly || options.printIncrement >= 1) return;
-  Channel& report = ctx.report;
-  report.line("***** Input Data Error No. 95 *****");
-  report.endLine();
-  report.line("Problem: Input value for printing increment = " +
-              std::to_string(options.printIncrement) + " and is less than 1");
-  report.line("Solution:  Correct input value to be 1 or more (nodal spacing of printed output).");
-  report.emptyLines(2);
-  stopWithError(ctx, "INP00095", kUnrecognisedCommand);
+  stopOnCommand(ctx, kWordingPrintIncrement, std::to_string(options.printIncrement));
 }
 
 // Line 17: a text item (ignored) and the code of the design standard.
@@ -295,7 +229,7 @@ void readInteractionCode(RunContext& ctx) {
       return;
     }
   }
-  stopOnUnrecognisedCommand(ctx, kInteractionCodeError, false, false);
+  stopOnCommand(ctx, kWordingCommand, kInteractionCodeError);
 }
 
 }  // namespace

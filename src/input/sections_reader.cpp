@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
 #include "input/echo_blocks.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
@@ -18,15 +20,17 @@ namespace {
 
 using engine::RunContext;
 
-constexpr std::string_view kOutOfOrderCode = "INP00095";
-constexpr int kOutOfOrderError = engine::kInputErrorBase + 95;
+// Stops with input error 95 in `wording`, naming its values.
+[[noreturn]] void stopOnOutOfOrder(RunContext& ctx, int wording, std::string_view first,
+                                   std::string_view second = "") {
+  engine::stopWithMessage(ctx, formatErrorMessage(kInputUnrecognisedCommand), {first, second},
+                          wording);
+}
 
 // Writes the one-line reader error (an empty line before it) and stops with
 // input error 95.
 [[noreturn]] void stopOnUnrecognisedCommand(RunContext& ctx, std::string_view text) {
-  ctx.report.endLine();
-  ctx.report.line(text);
-  engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
+  stopOnOutOfOrder(ctx, kWordingCommandAfterEmptyLine, text);
 }
 
 // ------------------------------------------------------ values that must be positive
@@ -118,14 +122,8 @@ void readConcreteCurve(RunContext& ctx, int sectionNumber, ConcreteData& concret
     int lineNumber = 0;
     readList(ctx, {&lineNumber, &concrete.curveStrain[j], &concrete.curveStress[j]});
     if (lineNumber != j) {
-      ctx.report.endLine();
-      ctx.report.line(
-          "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
-      ctx.report.endLine();
-      ctx.report.line("Expecting line no. " + std::to_string(j) + " but line no. " +
-                      std::to_string(lineNumber) + " was read");
-      ctx.report.emptyLines(2);
-      engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
+      stopOnOutOfOrder(ctx, kWordingConcreteCurveOrder, std::to_string(j),
+                       std::to_string(lineNumber));
     }
   }
 }
@@ -330,11 +328,7 @@ void readManualStrands(RunContext& ctx, int sectionNumber, StrandData& prestress
     BarPosition& strand = prestress.strands[j];
     int strandNumber = 0;
     readList(ctx, {&strandNumber, &prestress.strandType, &strand.code, &strand.x, &strand.y});
-    if (strandNumber != j) {
-      ctx.report.line("INPUT ERROR - Input out-of-order for strand no. " +
-                      std::to_string(strandNumber));
-      engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
-    }
+    if (strandNumber != j) stopOnOutOfOrder(ctx, kWordingStrandOrder, std::to_string(strandNumber));
     prestress.sizeCode = strand.code;
     toMetres(ctx.model, strand.x);
     toMetres(ctx.model, strand.y);
@@ -351,10 +345,7 @@ void readStrands(RunContext& ctx, int sectionNumber, StrandData& prestress) {
   } else if (matchesKeyword(command, "Manually-positioned strands")) {
     readManualStrands(ctx, sectionNumber, prestress);
   } else {
-    ctx.report.line("INPUT ERROR - Unrecognized input for strand no. " +
-                    std::to_string(sectionNumber));
-    ctx.report.endLine();
-    engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
+    stopOnOutOfOrder(ctx, kWordingStrandCommand, std::to_string(sectionNumber));
   }
   // The first strand gives the strand size of the section; manually placed
   // strands are described the same way.
@@ -519,11 +510,8 @@ void readSection(RunContext& ctx, int sectionNumber, PileSection& section, doubl
   int numberRead = 0;
   readValue(ctx, numberRead);
   if (numberRead != sectionNumber) {
-    ctx.report.line("SECTION DATA OUT-OF-ORDER");
-    ctx.report.endLine();
-    ctx.report.line("Expecting section number " + std::to_string(sectionNumber) +
-                    ", but section number " + std::to_string(numberRead) + " was found");
-    engine::stopRun(ctx, kOutOfOrderCode, kOutOfOrderError);
+    stopOnOutOfOrder(ctx, kWordingSectionOrder, std::to_string(sectionNumber),
+                     std::to_string(numberRead));
   }
 
   int typeCode = 0;

@@ -3,7 +3,9 @@
 #include <numbers>
 #include <string>
 
+#include "engine/message_blocks.h"
 #include "engine/messages.h"
+#include "input/format_errors.h"
 #include "input/free_format.h"
 #include "input/list_values.h"
 #include "input/reader_errors.h"
@@ -69,15 +71,8 @@ void readSoilMovements(RunContext& ctx) {
   int count = 0;
   readValue(ctx, count);
   if (count < kMinSoilMovementPoints || count > kMaxSoilMovementPoints) {
-    for (engine::Channel* channel : {&ctx.messages, &ctx.report}) {
-      channel->line("**** Input Data Error No. 53 ****");
-      channel->endLine();
-      channel->line("Number of lines specified for soil movement data = " + std::to_string(count));
-      channel->line(
-          "The number of lines of soil movement data cannot be less than 2 or exceed 100.");
-      channel->endLine();
-    }
-    engine::stopRun(ctx, "INP00053", engine::kInputErrorBase + 53);
+    engine::stopWithMessage(ctx, formatErrorMessage(kInputSoilMovementLines),
+                            {std::to_string(count)});
   }
   table.points = count;
   for (int j = 1; j <= count; ++j) {

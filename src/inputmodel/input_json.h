@@ -17,11 +17,13 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/message_blocks.h"
 #include "engine/run_context.h"
 #include "inputmodel/input_description.h"
 
@@ -72,6 +74,9 @@ Json parseJsonInput(std::string_view jsonText);
 // the input by the text; a JSON input that breaks a rule stops the run with
 // its numbered input error (written to the report and the message file).
 void replaceJsonInput(engine::RunContext& ctx);
+
+// The blocks of input errors 40 to 42, for the run and the tests of the tables.
+std::span<const engine::MessageBlock> jsonInputMessageBlocks();
 
 // The keyword row of a keyword of the text (either spelling of the p-y
 // multipliers), nothing for another line.

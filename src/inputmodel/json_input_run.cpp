@@ -1,8 +1,10 @@
 // A JSON input in a run: converted to text before the reader starts, so the
 // run reads, echoes and analyses it exactly as the equivalent text.
+#include <array>
 #include <string>
+#include <string_view>
 
-#include "engine/messages.h"
+#include "engine/message_blocks.h"
 #include "inputmodel/input_json.h"
 
 namespace quarn::inputmodel {
@@ -31,22 +33,56 @@ bool readJsonInput(engine::InputFile& input, std::string& text) {
   return decided;
 }
 
-[[noreturn]] void stopOnJsonError(engine::RunContext& ctx, const JsonInputError& error) {
-  const std::string number = std::to_string(error.number);
-  for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->endLine();
-    channel->line("**** Input Data Error No. " + number + " ****");
-    channel->endLine();
-    channel->line("Problem:  " + error.problem);
-    channel->line(
-        "Solution: Correct the JSON input; docs/input-reference.md describes every field,");
-    channel->line("          its unit and its limits.");
-    channel->endLine();
-  }
-  engine::stopRun(ctx, "INP000" + number, engine::kInputErrorBase + error.number);
-}
+// The blocks of the JSON input errors, to the report and the message file:
+// {1} the problem, led by the JSON Pointer of the offending member.
+constexpr std::string_view kSyntaxError =
+    "\n"
+    "**** Input Data Error No. 40 ****\n"
+    "\n"
+    "Problem:  {1}\n"
+    "Solution: Correct the JSON input; docs/input-reference.md describes every field,\n"
+    "          its unit and its limits.\n"
+    "\n";
+constexpr std::string_view kStructureError =
+    "\n"
+    "**** Input Data Error No. 41 ****\n"
+    "\n"
+    "Problem:  {1}\n"
+    "Solution: Correct the JSON input; docs/input-reference.md describes every field,\n"
+    "          its unit and its limits.\n"
+    "\n";
+constexpr std::string_view kValueError =
+    "\n"
+    "**** Input Data Error No. 42 ****\n"
+    "\n"
+    "Problem:  {1}\n"
+    "Solution: Correct the JSON input; docs/input-reference.md describes every field,\n"
+    "          its unit and its limits.\n"
+    "\n";
+
+constexpr std::array<engine::MessageBlock, 3> kBlocks = {{
+    {engine::ErrorFamily::kInput,
+     kJsonSyntaxError,
+     "INP00040",
+     1,
+     {{{engine::kToReportAndMessages, kSyntaxError}}}},
+    {engine::ErrorFamily::kInput,
+     kJsonStructureError,
+     "INP00041",
+     1,
+     {{{engine::kToReportAndMessages, kStructureError}}}},
+    {engine::ErrorFamily::kInput,
+     kJsonValueError,
+     "INP00042",
+     1,
+     {{{engine::kToReportAndMessages, kValueError}}}},
+}};
 
 }  // namespace
+
+std::span<const engine::MessageBlock> jsonInputMessageBlocks() {
+  return kBlocks;
+}
 
 void replaceJsonInput(engine::RunContext& ctx) {
   std::string json;
@@ -58,7 +94,7 @@ void replaceJsonInput(engine::RunContext& ctx) {
   try {
     text = jsonInputToText(json);
   } catch (const JsonInputError& error) {
-    stopOnJsonError(ctx, error);
+    engine::stopWithMessage(ctx, engine::findMessageBlock(kBlocks, error.number), {error.problem});
   }
   ctx.input.openText(std::move(text));
 }

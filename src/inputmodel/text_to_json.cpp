@@ -345,9 +345,17 @@ Json ModelWriter::write() const {
   Json out = Json::object();
   out["format"] = kFormatName;
   out["formatVersion"] = kFormatVersion;
-  out["title"] = m_.run.title[0];
   std::size_t notes = kTitleNotes;
   while (notes > 0 && m_.run.title[notes].empty()) --notes;
+  // The reader ends a line at a line feed only, so a title line may hold a stray carriage
+  // return; the JSON form refuses it, as it refuses it when written from JSON.
+  for (std::size_t k = 0; k <= notes; ++k) {
+    if (m_.run.title[k].find_first_of("\r\n") != std::string::npos) {
+      const std::string path = k == 0 ? "/title" : "/notes/" + std::to_string(k - 1);
+      throw JsonInputError(kJsonValueError, path, path + ": a text line holds a line break");
+    }
+  }
+  out["title"] = m_.run.title[0];
   if (notes > 0) {
     Json lines = Json::array();
     for (std::size_t k = 1; k <= notes; ++k) lines.push_back(m_.run.title[k]);

@@ -70,8 +70,9 @@ int finishRun(engine::RunContext& ctx) {
   // never be handed back as a normal end.
   const bool closeLost = ctx.report.failed() || ctx.plot.failed() || ctx.messages.failed();
   if (code <= 0 && (outputLost || closeLost)) {
-    ctx.console.line("**** Runtime Error No. 8 ****");
-    ctx.console.line("An output file could not be written completely (disk full or file removed).");
+    engine::writeMessageBlock(
+        ctx, engine::findMessageBlock(engine::runMessageBlocks(), kRuntimeOutputNotWritable), {""},
+        engine::kWordingOutputIncomplete);
     state.errorCode = kRuntimeErrorBase + kRuntimeOutputNotWritable;
     return state.errorCode;
   }

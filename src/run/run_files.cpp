@@ -16,54 +16,27 @@ using namespace engine;  // the run sequence drives the engine's model, channels
 
 namespace {
 
+// The lines of NAMES.DAT in their order: line n names its file, runtime error
+// 2 + n stops a line that cannot be read, and wording n of runtime error 17 a
+// blank path.
 struct NamesLine {
   std::string RunFiles::*field;
-  std::string_view what;     // the file in words
-  int runtimeError;          // when the line cannot be read
-  std::string_view corrupt;  // message of that error
-  std::string_view empty;    // message of runtime error 17 when the path is blank
+  std::string_view what;  // the file in words
 };
 
 const std::array<NamesLine, 4> kNamesLines = {{
-    {&RunFiles::inputPath, "input data file", 3, "The name of the input data file is corrupted.",
-     "Input data filename information corrupted. No analysis was performed."},
-    {&RunFiles::reportPath, "output report file", 4,
-     "The name of the output report file is corrupted.",
-     "Output filename information is corrupted. No analysis was performed."},
-    {&RunFiles::plotPath, "plot output file", 5, "The name of the plot output file is corrupted.",
-     "Plot output filename information is corrupted. No analysis was performed."},
-    {&RunFiles::messagePath, "run-message file", 6, "Name of runtime message file is corrupted",
-     "Run message filename information is corrupted. No analysis performed."},
+    {&RunFiles::inputPath, "input data file"},
+    {&RunFiles::reportPath, "output report file"},
+    {&RunFiles::plotPath, "plot output file"},
+    {&RunFiles::messagePath, "run-message file"},
 }};
 
-// Start-up failures happen before channels 6 and 8 are connected; their
-// blocks go to the error console, the return value tells the caller.
-[[noreturn]] void stopAtStartup(RunContext& ctx, int number, std::string_view text) {
-  ctx.console.emptyLines(2);
-  ctx.console.line("**** Runtime Error No. " + std::to_string(number) + " ****");
-  ctx.console.endLine();
-  ctx.console.line(text);
-  stopOnRuntimeError(ctx, number);
+const MessageBlock& runBlock(int number) {
+  return findMessageBlock(runMessageBlocks(), number);
 }
 
 bool isBlank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// Block for a run file that cannot be opened: to the console, and to the
-// report and the message file when they are already open.
-[[noreturn]] void stopOnUnopenedFile(RunContext& ctx, int number, std::string_view problem,
-                                     std::string_view path, std::string_view solution) {
-  for (Channel* channel : {&ctx.console, &ctx.messages, &ctx.report}) {
-    channel->emptyLines(2);
-    channel->line("**** Runtime Error No. " + std::to_string(number) + " ****");
-    channel->endLine();
-    channel->line(std::string("Problem:  ") + std::string(problem));
-    channel->line(std::string("          ") + std::string(path));
-    channel->line(std::string("Solution: ") + std::string(solution));
-    channel->endLine();
-  }
-  stopOnRuntimeError(ctx, number);
 }
 
 namespace fs = std::filesystem;
@@ -112,23 +85,22 @@ std::string pathField(std::string_view line) {
 
 void readNamesFile(RunContext& ctx, const std::string& namesPath) {
   InputFile names;
-  if (!names.open(namesPath)) stopAtStartup(ctx, 2, "Contents of file NAMES.DAT is corrupted.");
+  if (!names.open(namesPath)) stopWithMessage(ctx, runBlock(kRuntimeNamesFileUnreadable), {});
   std::string line;
-  for (const NamesLine& entry : kNamesLines) {
-    if (!names.readLine(line)) stopAtStartup(ctx, entry.runtimeError, entry.corrupt);
-    ctx.model.run.files.*entry.field = pathField(line);
+  for (std::size_t n = 0; n < kNamesLines.size(); ++n) {
+    if (!names.readLine(line)) {
+      stopWithMessage(ctx, runBlock(kRuntimeNamesLineUnreadable + static_cast<int>(n)), {});
+    }
+    ctx.model.run.files.*kNamesLines[n].field = pathField(line);
   }
   names.close();
   checkRunFileNames(ctx);
 }
 
 void checkRunFileNames(RunContext& ctx) {
-  for (const NamesLine& entry : kNamesLines) {
-    if (isBlank(ctx.model.run.files.*entry.field)) {
-      ctx.console.line("**** Runtime Error No. 17 ****");
-      ctx.console.endLine();
-      ctx.console.line(entry.empty);
-      stopOnRuntimeError(ctx, 17);
+  for (std::size_t n = 0; n < kNamesLines.size(); ++n) {
+    if (isBlank(ctx.model.run.files.*kNamesLines[n].field)) {
+      stopWithMessage(ctx, runBlock(kRuntimeRunFileNameEmpty), {}, static_cast<int>(n) + 1);
     }
   }
   // An output file that is the input, or two outputs in one file, would
@@ -138,9 +110,8 @@ void checkRunFileNames(RunContext& ctx) {
       const std::string& first = ctx.model.run.files.*kNamesLines[i].field;
       const std::string& second = ctx.model.run.files.*kNamesLines[j].field;
       if (!sameFile(first, second)) continue;
-      writeMessageBlock(ctx, findMessageBlock(runMessageBlocks(), kRuntimeSameRunFile),
-                        {kNamesLines[i].what, kNamesLines[j].what, second});
-      stopOnRuntimeError(ctx, kRuntimeSameRunFile);
+      stopWithMessage(ctx, runBlock(kRuntimeSameRunFile),
+                      {kNamesLines[i].what, kNamesLines[j].what, second});
     }
   }
 }
@@ -159,26 +130,18 @@ void openRunFiles(RunContext& ctx) {
        {&ctx.messages, &files.messagePath}}};
   for (const auto& [channel, path] : outputs) {
     if (!channel->isOpen() && !channel->open(*path)) {
-      stopOnUnopenedFile(ctx, kRuntimeOutputNotWritable, "An output file cannot be created:", *path,
-                         "Check that its folder exists and may be written.");
+      stopWithMessage(ctx, runBlock(kRuntimeOutputNotWritable), {*path}, kWordingOutputNotCreated);
     }
   }
-  if (!inputOpen) {
-    stopOnUnopenedFile(ctx, kRuntimeInputNotReadable,
-                       "The input data file cannot be opened:", files.inputPath,
-                       "Check that the file exists and may be read.");
-  }
+  if (!inputOpen) stopWithMessage(ctx, runBlock(kRuntimeInputNotReadable), {files.inputPath});
   checkInputNotEmpty(ctx);
 }
 
 void checkInputNotEmpty(RunContext& ctx) {
   if (ctx.input.sizeBytes() == 0) {
-    ctx.messages.emptyLines(2);
-    ctx.messages.line("**** Input Data Error No. 25 ****");
-    ctx.messages.endLine();
-    ctx.messages.line("Size of input data file is 0 bytes.  No analysis performed.");
-    ctx.messages.endLine();
-    stopRun(ctx, "INP00025", kInputErrorBase + 25);
+    // The message file's words here; raiseError adds the report's.
+    writeMessageBlock(ctx, runBlock(kInputEmptyFile), {}, kWordingEmptyInMessages);
+    stopRun(ctx, "INP00025", kInputErrorBase + kInputEmptyFile);
   }
 }
 

@@ -45,22 +45,10 @@ void writePlotRecords(RunContext& ctx, int index, const SectionCurves& curves,
 
 [[noreturn]] void stopOnStiffnessRange(RunContext& ctx, int index, int thrust,
                                        const UserEiCheck& check) {
-  Channel& out = ctx.report;
-  out.emptyLines(2);
-  out.line("**** Input Data Error No. 51 ****");
-  out.endLine();
-  out.line("An error was detected in the input data.");
-  out.endLine();
-  out.line("Problem:  The nonlinear bending stiffness input by the user varies by more than ");
-  out.line("a factor of 100 for a given axial thrust force.");
-  output::write(out,
-                "(\"          Section \" I0 \", axial thrust no. \" I0 "
-                "\": bending stiffness from \" ES12.4 \" to \" ES12.4)",
-                {index, thrust, check.smallestEI, check.largestEI});
-  out.endLine();
-  out.line("Solution: Enter positive values of bending stiffness that describe the section");
-  out.line("          from its uncracked to its fully yielded state.");
-  engine::stopRun(ctx, "INP00051", engine::kInputErrorBase + kInputUserEiRange);
+  engine::stopWithMessage(ctx, sectionMessageBlock(kInputUserEiRange),
+                          {std::to_string(index), std::to_string(thrust),
+                           output::formatScientific(check.smallestEI, 12, 4),
+                           output::formatScientific(check.largestEI, 12, 4)});
 }
 
 void writeMomentsWarning(Channel& out) {

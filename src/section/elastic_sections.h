@@ -12,12 +12,12 @@
 
 #include "engine/model_tables.h"
 #include "engine/run_context.h"
+#include "section/section_errors.h"
 
 namespace quarn::section {
 
-// Input error 51: the stiffness of a user-defined section varies by more
-// than a factor of 100 within one axial thrust.
-inline constexpr int kInputUserEiRange = 51;
+// The stiffness of a user-defined section may vary by a factor of 100 within
+// one axial thrust (input error 51 beyond).
 inline constexpr double kUserEiMaxRatio = 100.0;
 
 // Warning 307: moments of a user-defined section that are not positive and

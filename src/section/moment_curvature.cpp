@@ -176,13 +176,7 @@ NeutralAxisControls neutralAxisControls(int IUNITS) {
 }
 
 void stopOnNeutralAxis(RunContext& ctx) {
-  engine::Channel& out = ctx.report;
-  out.emptyLines(2);
-  out.line("**** Runtime Error No. 16 ****");
-  out.endLine();
-  out.line("Location of neutral axis was not found within 1,000 iterations.");
-  out.endLine();
-  engine::stopOnRuntimeError(ctx, kRuntimeNeutralAxis);
+  engine::stopWithMessage(ctx, sectionMessageBlock(kRuntimeNeutralAxis), {});
 }
 
 double Find_Neutral_Axis(RunContext& ctx, SectionState& s, double P, double phi,
@@ -414,15 +408,8 @@ ApproximateMoment approximateMomentFor(SectionType type) {
   }
 }
 
-[[noreturn]] void stopOnPrestressArea(RunContext& ctx, int number, std::string_view what,
-                                      double area) {
-  engine::Channel& out = ctx.report;
-  out.emptyLines(2);
-  output::write(out, "(\"**** Runtime Error No. \" I0 \" ****\" /)", {number});
-  out.line("An error occurred in prestressing computations");
-  output::write(out, "(A F15.5)", {what, area});
-  out.endLine();
-  engine::stopOnRuntimeError(ctx, number);
+[[noreturn]] void stopOnPrestressArea(RunContext& ctx, int number, double area) {
+  engine::stopWithMessage(ctx, sectionMessageBlock(number), {output::formatFixed(area, 15, 5)});
 }
 
 }  // namespace
@@ -434,14 +421,10 @@ PrestressValues Calculate_Strains_Due_To_Prestressing(RunContext& ctx, SectionSt
   v.concreteArea = s.slices.TotalConcreteArea;
   v.steelArea = s.slices.TotalRebarArea;
   if (!(v.concreteArea > 0.0)) {
-    stopOnPrestressArea(
-        ctx, kRuntimePrestressConcreteArea,
-        "The computed area of concrete in the section is less than 0.0 = ", v.concreteArea);
+    stopOnPrestressArea(ctx, kRuntimePrestressConcreteArea, v.concreteArea);
   }
   if (!(v.steelArea > 0.0)) {
-    stopOnPrestressArea(
-        ctx, kRuntimePrestressSteelArea,
-        "The computed area of steel in the section is less than 0.0 = ", v.steelArea);
+    stopOnPrestressArea(ctx, kRuntimePrestressSteelArea, v.steelArea);
   }
   v.jackingForce = mat.jackingForce;
   v.lossFraction = mat.lossFraction;

@@ -14,14 +14,10 @@
 
 #include "engine/model_tables.h"
 #include "engine/run_context.h"
+#include "section/section_errors.h"
 #include "section/section_state.h"
 
 namespace quarn::section {
-
-// Runtime errors of this analysis (codes 200 + n).
-inline constexpr int kRuntimePrestressConcreteArea = 14;
-inline constexpr int kRuntimePrestressSteelArea = 15;
-inline constexpr int kRuntimeNeutralAxis = 16;
 
 // The search gives up when its iteration count exceeds this.
 inline constexpr int kMaxNeutralAxisIterations = 999;

@@ -96,29 +96,9 @@ int caseOfThrust(const AnalysisModel& model, double P, int position) {
       compression
           ? (lrfd ? kRuntimeLrfdThrustAboveCapacity : kRuntimeThrustAboveCapacity)
           : (lrfd ? kRuntimeLrfdThrustBelowTensileCapacity : kRuntimeThrustBelowTensileCapacity);
-  // The texts of the four blocks as the engine has always written them
-  // (error 25 names an LRFD load case too).
-  const char* subject = (lrfd || !compression)
-                            ? "PROBLEM:  The axial thrust load for LRFD load case no. "
-                            : "PROBLEM:  The axial thrust load for load case no. ";
-  const char* kind = compression ? " exceeds the axial structural capacity in compression."
-                                 : " exceeds the axial structural capacity in tension.";
-  const char* thrustLabel = lrfd          ? "          Factored axial thrust load     = "
-                            : compression ? "          Axial thrust load                  = "
-                                          : "          Axial thrust load              = ";
-  const char* capacityLabel = compression ? "          Nominal axial compressive capacity = "
-                                          : "          Nominal axial tensile capacity = ";
-  Channel& out = ctx.report;
-  out.emptyLines(2);
-  write(out, "(\"**** Runtime Error No. \" I0 \" ****\" /)", {number});
-  write(out, "(A I0 A)", {subject, caseNumber, kind});
-  write(out, "(A F15.3 A)", {thrustLabel, P, labels.force});
-  write(out, "(A F15.3 A /)", {capacityLabel, capacity, labels.force});
-  out.line(
-      "SOLUTION: Change the properties of the section to increase the axial structural "
-      "capacity.");
-  out.endLine();
-  engine::stopOnRuntimeError(ctx, number);
+  engine::stopWithMessage(ctx, sectionMessageBlock(number),
+                          {std::to_string(caseNumber), output::formatFixed(P, 15, 3),
+                           output::formatFixed(capacity, 15, 3), labels.force});
 }
 
 ThrustSelection selectThrusts(RunContext& ctx, const SectionState& s) {

@@ -11,15 +11,10 @@
 
 #include "engine/run_context.h"
 #include "section/moment_curvature.h"
+#include "section/section_errors.h"
 #include "section/section_state.h"
 
 namespace quarn::section {
-
-// Runtime errors of axial thrusts beyond the structural capacity.
-inline constexpr int kRuntimeThrustAboveCapacity = 24;
-inline constexpr int kRuntimeThrustBelowTensileCapacity = 25;
-inline constexpr int kRuntimeLrfdThrustAboveCapacity = 26;
-inline constexpr int kRuntimeLrfdThrustBelowTensileCapacity = 27;
 
 // The run's axial thrust list in the tables' force unit (kips or kN),
 // ascending: the list derived after the input, or, when interaction

@@ -35,18 +35,8 @@ std::string_view layoutProblem(LayoutResult result) {
 }
 
 [[noreturn]] void stopOnLayout(RunContext& ctx, int index, LayoutResult result) {
-  for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->endLine();
-    channel->line("**** Runtime Error No. " + std::to_string(kRuntimeBarLayout) + " ****");
-    channel->endLine();
-    channel->line("Problem:  The reinforcing bars or strands of section " + std::to_string(index) +
-                  " cannot be placed:");
-    channel->line("          " + std::string(layoutProblem(result)));
-    channel->line("Solution: Check the section diameter, the bar or strand diameter, the cover");
-    channel->line("          and the number of bars or strands of the section.");
-    channel->endLine();
-  }
-  engine::stopOnRuntimeError(ctx, kRuntimeBarLayout);
+  engine::stopWithMessage(ctx, sectionMessageBlock(kRuntimeBarLayout),
+                          {std::to_string(index), layoutProblem(result)});
 }
 
 void placeOrStop(RunContext& ctx, int index, LayoutResult result) {

@@ -6,19 +6,16 @@
 #pragma once
 
 #include "engine/run_context.h"
+#include "section/section_errors.h"
 #include "section/section_state.h"
 
 namespace quarn::section {
-
-// Runtime error (code 242) of a bar or strand layout that cannot be built
-// (no diameter, no cover, the bar circle without radius, ...).
-inline constexpr int kRuntimeBarLayout = 42;
 
 // Loads pile section `index` (1-based) into `s`, overwriting everything a
 // previous section left there. A section marked "same as section above" takes
 // the bars of the nearest section above that has its own. Elastic, user
 // stiffness and micropile sections are loaded as SectionKind::NotSliced.
-// Stops the run (runtime error 41, block in the report and the message file)
+// Stops the run (runtime error 42, block in the report and the message file)
 // when the bars or strands cannot be placed.
 void loadSectionState(engine::RunContext& ctx, int index, SectionState& s);
 

@@ -23,6 +23,7 @@
 #include "soil/curve_block.h"
 #include "soil/py_curve.h"
 #include "soil/sand_wedge.h"
+#include "soil/soil_errors.h"
 #include "soil/soil_profile.h"
 
 namespace quarn::soil {
@@ -47,73 +48,21 @@ constexpr const std::array<double, 10>& kTableDepths = reese_sand::kDepthRatios;
 const CriterionErrors& kErrors = criterionInfo(Criterion::kCementedSilt).errors;
 
 [[noreturn]] void stopOnNoCohesion(RunContext& ctx, int k, double x, double c) {
-  const std::string location = output::formatLine(
-      "(\"Layer = \", I0, \", Depth = \", F13.8, \", c = \", ES10.3)", {k, x, c});
-  for (Channel* channel : {&ctx.messages, &ctx.report}) {
-    channel->line("**** Input Data Error No. " + std::to_string(kErrors.noStrengthBelowTop) +
-                  " ****");
-    channel->endLine();
-    channel->line("Problem: A negative or zero value of cohesion was input for ");
-    channel->line("a soil defined as a silt.");
-    channel->endLine();
-    channel->line(location);
-    channel->endLine();
-    channel->line("Solution:  Please revise and correct the input data.  ");
-    channel->line("Both cohesion and friction angle should be non-zero for silt soils.");
-  }
-  stopOnInputError(ctx, kErrors.noStrengthBelowTop);
+  engine::stopWithMessage(
+      ctx, soilInputBlock(kErrors.noStrengthBelowTop),
+      {std::to_string(k), output::formatFixed(x, 13, 8), output::formatScientific(c, 10, 3)});
 }
 
 [[noreturn]] void stopOnNoFriction(RunContext& ctx) {
-  for (Channel* channel : {&ctx.messages, &ctx.report}) {
-    channel->line("**** Input Data Error No. " + std::to_string(kErrors.noFriction) + " ****");
-    channel->endLine();
-    channel->line(
-        "Problem:  A negative or zero value was input for the friction angle for a silt.");
-    channel->endLine();
-    channel->line("Solution:  Please revise and correct the input data.  ");
-    channel->line("Both cohesion and friction angle must be non-zero for the cemented silt soil.");
-  }
-  stopOnInputError(ctx, kErrors.noFriction);
+  engine::stopWithMessage(ctx, soilInputBlock(kErrors.noFriction), {});
 }
 
 [[noreturn]] void stopOnSlopeAsSteepAsFriction(RunContext& ctx, int k) {
-  const std::string layer =
-      output::formatLine("(\"curve using the criteria for silt for layer \", I0, \".\")", {k});
-  for (Channel* channel : {&ctx.messages, &ctx.report}) {
-    channel->line("**** Input Data Error No. " + std::to_string(kErrors.steepSlope) + " ****");
-    channel->endLine();
-    channel->line("An error was detected in the input data when computing a p-y.");
-    channel->line(layer);
-    channel->endLine();
-    channel->line("Problem:  The angle of the ground slope can not be greater ");
-    channel->line("than the internal friction angle of cohesionless silt.");
-    channel->endLine();
-    channel->line("Solution:  Set the value for slope angle to be less than ");
-    channel->line("the angle of friction.");
-    channel->endLine();
-  }
-  stopOnInputError(ctx, kErrors.steepSlope);
+  engine::stopWithMessage(ctx, soilInputBlock(kErrors.steepSlope), {std::to_string(k)});
 }
 
 [[noreturn]] void stopOnSlopeSteeperThanFriction(RunContext& ctx, int k) {
-  const std::string layer = output::formatLine(
-      "(\"greater than the friction angle for silt for layer \", I0, \".\")", {k});
-  for (Channel* channel : {&ctx.messages, &ctx.report}) {
-    channel->line("**** Runtime Error No. " + std::to_string(kErrors.steepSlopeRuntime) + " ****");
-    channel->endLine();
-    channel->line("A runtime error occurred due to the ground slope angle being");
-    channel->line(layer);
-    channel->endLine();
-    channel->line("Problem:  The angle of the ground slope can not be greater ");
-    channel->line("than the internal friction angle of silt.");
-    channel->endLine();
-    channel->line("Solution:  Set the value for slope angle to be less than ");
-    channel->line("the angle of friction or convert the layer into an equivalent");
-    channel->line("strength clay layer.");
-    channel->endLine();
-  }
-  engine::stopOnRuntimeError(ctx, kErrors.steepSlopeRuntime);
+  engine::stopWithMessage(ctx, soilRuntimeBlock(kErrors.steepSlopeRuntime), {std::to_string(k)});
 }
 
 // Subgrade modulus at depth x of the layer: the input values, or the internal

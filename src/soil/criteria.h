@@ -62,11 +62,8 @@ struct ModulusRules {
   // distributed load.
   bool soilMovementLoad = true;
   NotANumberCheck check = NotANumberCheck::kNone;
-  // How the not-a-number texts name the criterion.
+  // How the not-a-number blocks name the criterion.
   std::string_view name;
-  // First line of the secant-modulus error block when the block is the short
-  // one (its title, then the two text lines without empty lines between).
-  std::string_view secantTitle;
   // kNoteNaN: the line written to the run-message file.
   std::string_view note;
 };
@@ -83,6 +80,7 @@ struct CriterionErrors {
   int fieldTest = 0;           // input: no field test code
   int cycles = 0;              // input: more cycles of loading than the criterion covers
   int noDefaults = 0;          // runtime: an internal default is needed in general units
+  int noDefaultsUnwritten = 0;  // runtime: the same, recorded without a block
   int noStrainRange = 0;       // runtime: the strain range of the curve is not positive
   int zeroThickness = 0;       // runtime: a layer whose top and bottom coincide
   int limitingModulus = 0;     // runtime: the limiting modulus is not a number
@@ -161,9 +159,8 @@ inline constexpr std::array<CriterionInfo, kCriterionCodes + 1> kCriterionTable 
     r.writeBlock = writeSoftClayBlock;
     r.modulus.check = NotANumberCheck::kStopNotFinite;
     r.modulus.name = "soft clay";
-    r.modulus.secantTitle = "**** Runtime Error No. 34 ****";
     r.errors.noStrengthBelowTop = 12;
-    r.errors.noDefaults = 37;
+    r.errors.noDefaultsUnwritten = 37;
     r.errors.limitingModulus = 33;
     r.errors.secantModulus = 34;
   }
@@ -273,9 +270,8 @@ inline constexpr std::array<CriterionInfo, kCriterionCodes + 1> kCriterionTable 
     r.writeBlock = writeSoftClayBlock;
     r.modulus.check = NotANumberCheck::kStopNotFinite;
     r.modulus.name = "API soft clay";
-    r.modulus.secantTitle = "**** Runtime Error No 36. ****";
     r.errors.noStrengthBelowTop = 71;
-    r.errors.noDefaults = 38;
+    r.errors.noDefaultsUnwritten = 38;
     r.errors.limitingModulus = 35;
     r.errors.secantModulus = 36;
   }

@@ -11,6 +11,7 @@
 #include "output/report_writers.h"
 #include "soil/curve_block.h"
 #include "soil/py_curve.h"
+#include "soil/soil_errors.h"
 #include "soil/soil_profile.h"
 
 namespace quarn::soil {
@@ -28,23 +29,6 @@ constexpr double kNoDeflection = sp(1e-14f);
 
 // The criterion was calibrated for 1 to 10 cycles; beyond 10.1 the run stops.
 constexpr double kLoessMostCycles = sp(10.1f);
-
-void writeLoessCyclesBlock(RunContext& ctx, int k, double cycles) {
-  Channel& out = ctx.report;
-  out.emptyLines(2);
-  out.line("**** Input Data Error No. 70 ****");
-  output::write(out,
-                "(\"PROBLEM: Soil layer \", I0, \" is a loess and the input value for the number "
-                "of cycles of loading = \", F12.1)",
-                {k, cycles});
-  out.line(
-      "This value is greater than 10. The soil model for loess is valid only for 1 to 10 "
-      "cycles of loading. ");
-  out.line(
-      "SOLUTION: Revise the input data so that the number of cycles of loading is in the "
-      "range of 1 to 10.");
-  out.endLine();
-}
 
 void writeBlock(RunContext& ctx, const PyPoint& point, const LoessAtPoint& at) {
   const LoessCurve& curve = at.curve;
@@ -107,12 +91,14 @@ PyCurve loessCurve(RunContext& ctx, const PyPoint& point, LayerSweep& /*sweep*/)
     // A printed curve notes a count above 10; a count beyond the criterion's
     // range stops the run.
     const bool noted = point.printed && N > 10.0;
-    if (noted) writeLoessCyclesBlock(ctx, point.layer, N);
-    if (std::abs(N) > kLoessMostCycles) {
-      if (!noted) writeLoessCyclesBlock(ctx, point.layer, N);
-      engine::stopRun(ctx, "INP00170",
-                      engine::kInputErrorBase + criterionInfo(Criterion::kLoess).errors.cycles);
+    const bool stops = std::abs(N) > kLoessMostCycles;
+    const engine::MessageBlock& block =
+        soilInputBlock(criterionInfo(Criterion::kLoess).errors.cycles);
+    if (noted || stops) {
+      engine::writeMessageBlock(ctx, block,
+                                {std::to_string(point.layer), output::formatFixed(N, 12, 1)});
     }
+    if (stops) engine::stopRun(ctx, block.codeText, engine::errorCodeOf(block));
   }
   LoessAtPoint at;
   // Static loading is one cycle; a count below one (static runs enter 0)

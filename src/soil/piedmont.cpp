@@ -13,6 +13,7 @@
 #include "output/report_writers.h"
 #include "soil/curve_block.h"
 #include "soil/py_curve.h"
+#include "soil/soil_errors.h"
 #include "soil/soil_profile.h"
 
 namespace quarn::soil {
@@ -31,20 +32,7 @@ constexpr double kNoDeflection = sp(1e-14f);
 // modulus to work with.
 [[noreturn]] void stopOnUnknownFieldTest(RunContext& ctx, int k, int code) {
   const int number = criterionInfo(Criterion::kPiedmont).errors.fieldTest;
-  for (Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->emptyLines(2);
-    channel->line("**** Input Data Error No. " + std::to_string(number) + " ****");
-    channel->endLine();
-    output::write(*channel,
-                  "(\"Problem:  The field test code of Piedmont residual soil layer \", I0, "
-                  "\" is \", I0, \".\")",
-                  {k, code});
-    channel->line("          The code must be 1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT).");
-    channel->endLine();
-    channel->line("Solution:  Correct the field test code of the layer in the input data.");
-    channel->endLine();
-  }
-  stopOnInputError(ctx, number);
+  engine::stopWithMessage(ctx, soilInputBlock(number), {std::to_string(k), std::to_string(code)});
 }
 
 // The test value of the layer's field test (a valid code), given at the layer

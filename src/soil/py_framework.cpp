@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -11,12 +10,12 @@
 #include "engine/pile_properties.h"
 #include "soil/node_memory.h"
 #include "soil/py_curve.h"
+#include "soil/soil_errors.h"
 
 namespace quarn::soil {
 
 namespace {
 
-using engine::Channel;
 using engine::RunContext;
 
 // Multiplier at x from one column of the modifier table. Outside the table,
@@ -135,29 +134,11 @@ double& integralOf(AnalysisModel& model, int k) {
 }
 
 // A modulus that is not a number: its block in the report, and the run stops
-// with the criterion's runtime error (the code is recorded directly).
+// with the criterion's runtime error.
 [[noreturn]] void stopOnModulusNotANumber(RunContext& ctx, const CriterionInfo& info, bool limiting,
                                           int node) {
-  const ModulusRules& rules = info.modulus;
   const int number = limiting ? info.errors.limitingModulus : info.errors.secantModulus;
-  const std::string text = std::string(limiting ? "The default" : "The computed") +
-                           " value of soil modulus computed in " + std::string(rules.name) +
-                           " is not-a-number for node number " + std::to_string(node);
-  constexpr std::string_view kAdvice =
-      "This problem is usually due to a required soil property being left equal to zero.";
-  Channel& out = ctx.report;
-  if (!limiting && !rules.secantTitle.empty()) {
-    out.line(rules.secantTitle);
-    out.line(text);
-    out.line(kAdvice);
-  } else {
-    out.line("**** Runtime Error No. " + std::to_string(number) + " ****");
-    out.endLine();
-    out.line(text);
-    out.endLine();
-    out.line(kAdvice);
-  }
-  engine::stopOnRuntimeError(ctx, number);
+  engine::stopWithMessage(ctx, soilRuntimeBlock(number), {std::to_string(node), info.modulus.name});
 }
 
 // The modulus of the node at its deflection: the limiting modulus of the
@@ -321,12 +302,6 @@ double fn_Table10(double v, double D, const std::array<double, 10>& Y,
     }
   }
   return Y[m - 1] + (r - X[m - 1]) * (Y[m] - Y[m - 1]) / (X[m] - X[m - 1]);
-}
-
-void stopOnInputError(RunContext& ctx, int n) {
-  char codeText[16];
-  std::snprintf(codeText, sizeof codeText, "INP%05d", n);
-  engine::stopRun(ctx, codeText, engine::kInputErrorBase + n);
 }
 
 double cyclesOfLoading(const AnalysisModel& model) {

@@ -211,10 +211,6 @@ double fn_yMult(const MultiplierTable& table, double x);
 double fn_Table10(double v, double D, const std::array<double, 10>& Y,
                   const std::array<double, 10>& X);
 
-// Stops the run on input error n of a criterion: code 100 + n, code text
-// "INP000" and the two digits.
-[[noreturn]] void stopOnInputError(engine::RunContext& ctx, int n);
-
 // The number of cycles of loading the criteria work with: the input count,
 // counted from one cycle on in a profile whose nodes meet stiff clay without
 // free water ("StfClyAW", written for one cycle at least: fewer count as one)

@@ -9,6 +9,7 @@
 #include "output/format.h"
 #include "output/plot_records.h"
 #include "soil/py_framework.h"
+#include "soil/soil_errors.h"
 
 namespace quarn::soil {
 
@@ -104,19 +105,9 @@ LayerDepthRanges assignDepthsToLayers(RunContext& ctx, const DepthList& depth, i
 // Input error 23: the depth lies above the ground surface, where no soil
 // gives a curve.
 void writeDepthAboveGroundSurface(RunContext& ctx, int j, double depth, double groundSurface) {
-  const std::string& unit = ctx.model.labels.length;
-  for (Channel* out : {&ctx.report, &ctx.messages}) {
-    out->line("**** Input Data Error No. 23 (NON-FATAL) ****");
-    out->endLine();
-    output::write(*out, "(\"p-y curves cannot be generated at depth number \" I0)", {j});
-    output::write(*out, "(\"This location is \" F9.3 \" \" A \" below the pile head and \")",
-                  {depth, unit});
-    out->line("is above the ground surface for this problem.");
-    out->endLine();
-    output::write(*out, "(\"The ground surface is \" F9.3 \" \" A \" below the top of the pile.\")",
-                  {groundSurface, unit});
-    out->endLine();
-  }
+  engine::writeMessageBlock(ctx, soilInputBlock(kInputPyDepthAboveGround),
+                            {std::to_string(j), output::formatFixed(depth, 9, 3),
+                             ctx.model.labels.length, output::formatFixed(groundSurface, 9, 3)});
 }
 
 }  // namespace

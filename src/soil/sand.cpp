@@ -17,6 +17,7 @@
 #include "soil/curve_block.h"
 #include "soil/node_memory.h"
 #include "soil/py_curve.h"
+#include "soil/soil_errors.h"
 #include "soil/soil_profile.h"
 
 namespace quarn::soil {
@@ -48,34 +49,12 @@ constexpr double kPrintStep = sp(0.02500000037252903f);
 // ---- errors and warnings --------------------------------------------------------
 
 [[noreturn]] void stopOnDefaultKInGeneralUnits(RunContext& ctx, int number) {
-  for (Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->emptyLines(2);
-    channel->line("**** Runtime Error No. " + std::to_string(number) + " ****");
-    channel->endLine();
-    channel->line("Problem:  General units have been selected for use in computations in      ");
-    channel->line("combination with default values of k for a layer classified as API sand    ");
-    channel->line("criteria. This combination of data cannot be used because Quarn cannot     ");
-    channel->line("compute default values of subgrade modulus in general units.               ");
-    channel->endLine();
-    channel->line("Solution:  You must select either US customary for SI units for the        ");
-    channel->line("units of computation to use a default value for subgrade subgrade modulus  ");
-    channel->line("for the API sand criteria or enter an appropriate proper value by entering ");
-    channel->line("a non-zero for k.");
-  }
-  engine::stopOnRuntimeError(ctx, number);
+  engine::stopWithMessage(ctx, soilRuntimeBlock(number), {});
 }
 
 [[noreturn]] void stopOnReeseZeroFriction(RunContext& ctx) {
   const int number = criterionInfo(Criterion::kSandReese).errors.noFriction;
-  Channel& out = ctx.messages;
-  out.line("**** Input Data Error No. " + std::to_string(number) + " ****");
-  out.endLine();
-  out.line("An error was detected in the input data for friction angle.");
-  out.line("Problem:  Zero was input for the friction angle for a sand when computing ");
-  out.line("          a p-y curve using the Reese et al. criteria.");
-  out.endLine();
-  out.line("Solution: Check values of soil strength values and revise the input data.");
-  stopOnInputError(ctx, number);
+  engine::stopWithMessage(ctx, soilInputBlock(number), {});
 }
 
 void warnReeseFriction(RunContext& ctx) {
@@ -93,54 +72,17 @@ void warnReeseFriction(RunContext& ctx) {
 
 [[noreturn]] void stopOnReeseSteepSlope(RunContext& ctx, int layer) {
   const int number = criterionInfo(Criterion::kSandReese).errors.steepSlope;
-  for (Channel* channel : {&ctx.messages, &ctx.report}) {
-    channel->line("**** Input Data Error No. " + std::to_string(number) + " ****");
-    channel->endLine();
-    channel->line("An error was found in the input data when computing a p-y curve using ");
-    output::write(*channel, "(\"the Reese sand criteria for layer \", I0, \".\")", {layer});
-    channel->endLine();
-    channel->line("Problem:  The angle of the ground slope can not be greater than the ");
-    channel->line("internal friction angle of the sand.");
-    channel->endLine();
-    channel->line(
-        "Solution:  Set the value for slope angle to be less than the angle of friction.");
-  }
-  stopOnInputError(ctx, number);
+  engine::stopWithMessage(ctx, soilInputBlock(number), {std::to_string(layer)});
 }
 
 [[noreturn]] void stopOnApiZeroFriction(RunContext& ctx, int layer) {
   const int number = criterionInfo(Criterion::kSandApi).errors.noFriction;
-  for (Channel* channel : {&ctx.messages, &ctx.report}) {
-    channel->line("**** Input Data Error No. " + std::to_string(number) + " ****");
-    channel->endLine();
-    channel->line("An error was detected in the input data when computing a p-y.");
-    output::write(*channel, "(\"curve using the API sand criteria for layer \", I0, \".\")",
-                  {layer});
-    channel->endLine();
-    channel->line("Problem:  A zero was input for the friction angle for sand.");
-    channel->endLine();
-    channel->line("Solution:  Check the friction angle values and revise the ");
-    channel->line("data to correct this problem.");
-  }
-  stopOnInputError(ctx, number);
+  engine::stopWithMessage(ctx, soilInputBlock(number), {std::to_string(layer)});
 }
 
 [[noreturn]] void stopOnApiSteepSlope(RunContext& ctx, int layer) {
   const int number = criterionInfo(Criterion::kSandApi).errors.steepSlope;
-  for (Channel* channel : {&ctx.messages, &ctx.report}) {
-    channel->line("**** Input Data Error No. " + std::to_string(number) + " ****");
-    channel->endLine();
-    channel->line("An error was detected in the input data when computing a p-y.");
-    output::write(*channel, "(\"curve using the API criteria for sand for layer \", I0, \".\")",
-                  {layer});
-    channel->endLine();
-    channel->line("Problem:  The angle of the ground slope can not be greater ");
-    channel->line("than the internal friction angle of the sand.");
-    channel->endLine();
-    channel->line("Solution:  Set the value for slope angle to be less than ");
-    channel->line("the angle of friction.");
-  }
-  stopOnInputError(ctx, number);
+  engine::stopWithMessage(ctx, soilInputBlock(number), {std::to_string(layer)});
 }
 
 // ---- common node steps -----------------------------------------------------------

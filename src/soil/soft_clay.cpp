@@ -14,6 +14,7 @@
 #include "soil/curve_block.h"
 #include "soil/node_memory.h"
 #include "soil/py_curve.h"
+#include "soil/soil_errors.h"
 #include "soil/soil_profile.h"
 
 namespace quarn::soil {
@@ -30,7 +31,6 @@ struct SoftClayVariant {
   bool userJ;
   std::string_view staticTitle;
   std::string_view cyclicTitle;
-  std::string_view cohesionProblem;
   std::string_view y50Label;
   std::string_view limitingNote;
 };
@@ -40,7 +40,6 @@ constexpr SoftClayVariant kSoftClayVariant = {
     false,
     "p-y Curve Computed Using the Soft Clay Criteria for Static Loading Conditions",
     "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading Conditions",
-    "Problem:  A negative or zero value of cohesion was input for a soft clay soil.",
     "Y50",
     ") when computing the p-y curve for soft clay.",
 };
@@ -50,7 +49,6 @@ constexpr SoftClayVariant kSoftClayJVariant = {
     true,
     "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading Conditions",
     "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading Conditions",
-    "Problem:  A negative or zero value of cohesion was input for a soft clay soil with J.",
     "y_50",
     ") when computing the p-y curve for soft clay with J.",
 };
@@ -75,32 +73,11 @@ constexpr std::array<double, 17> kCyclicPrintPoints = {
 [[noreturn]] void stopOnMissingCohesion(RunContext& ctx, const SoftClayVariant& variant,
                                         const PyPoint& point, double c) {
   const int number = criterionInfo(variant.criterion).errors.noStrengthBelowTop;
-  const std::string location = output::formatLine(
-      "(\"Layer no. = \", I0, \", Node no. = \", I0, \", Top node in layer = \", I0, "
-      "\", Elevation = \", F10.3, \", c(x) = \", F10.3)",
-      {point.layer, point.index, point.first, point.depth, c});
-  for (Channel* channel : {&ctx.messages, &ctx.report}) {
-    channel->line("**** Input Data Error No. " + std::to_string(number) + " ****");
-    channel->endLine();
-    channel->line("An error was detected that is related to an incompatibility between the input ");
-    channel->line("data defining soil layering and soil shear strength values when computing a ");
-    channel->line("p-y curve using the Matlock soft clay criteria.");
-    channel->endLine();
-    channel->line(variant.cohesionProblem);
-    channel->endLine();
-    channel->line("Solution:  Please compare the depth values for soil layering and soil shear ");
-    channel->line("strength values and revise the input data.");
-    channel->emptyLines(2);
-    if (channel == &ctx.messages) {
-      channel->line(location);
-    } else {
-      channel->line(location +
-                    output::formatLine("(\", Pile length = \", F10.3)", {ctx.model.pile.length}));
-      channel->line(
-          output::formatLine("(\", ITOP = \", I0, \", IBOT = \", I0)", {point.first, point.last}));
-    }
-  }
-  stopOnInputError(ctx, number);
+  engine::stopWithMessage(
+      ctx, soilInputBlock(number),
+      {std::to_string(point.layer), std::to_string(point.index), std::to_string(point.first),
+       output::formatFixed(point.depth, 10, 3), output::formatFixed(c, 10, 3),
+       output::formatFixed(ctx.model.pile.length, 10, 3), std::to_string(point.last)});
 }
 
 // Registers the strength warning of a clay stronger than the criterion suits.
@@ -151,7 +128,7 @@ PyCurve curveAt(RunContext& ctx, const PyPoint& point, LayerSweep& sweep,
   if (soil.e50 <= 0.0) {
     soil.e50 = defaultEpsilon50(soil.c, model.options.IUNITS);
     if (soil.e50 <= 0.0) {
-      engine::stopOnRuntimeError(ctx, criterionInfo(variant.criterion).errors.noDefaults);
+      engine::stopOnRuntimeError(ctx, criterionInfo(variant.criterion).errors.noDefaultsUnwritten);
     }
   }
 

@@ -10,6 +10,7 @@
 #include "engine/messages.h"
 #include "output/format.h"
 #include "soil/criteria.h"
+#include "soil/soil_errors.h"
 
 namespace quarn::soil {
 
@@ -21,9 +22,6 @@ using engine::RunContext;
 constexpr double kAtPoint = 1e-6;
 // A property value below this counts as "not given" at an interface.
 constexpr double kNotGiven = 1e-20;
-
-// Address printed in the block of runtime error 30.
-constexpr std::string_view kSupportAddress = "support@tolvek.com";
 
 // Value of a layer property at profile point j: the top value of layer
 // (j+1)/2 for odd j, the bottom value of layer j/2 for even j.
@@ -38,13 +36,6 @@ double strainSlot(const Soil& soil, int j) {
   const SoilLayer& layer = soil.layers[(j + 1) / 2];
   const LayerValue& value = layer.criterion == Criterion::kWeakRock ? layer.krm : layer.epsilon50;
   return value[j % 2 == 1 ? 0 : 1];
-}
-
-// Writes the same lines to the report and to the run-message file.
-void writeToReportAndMessages(RunContext& ctx, std::initializer_list<std::string> lines) {
-  for (engine::Channel* channel : {&ctx.report, &ctx.messages}) {
-    for (const std::string& line : lines) channel->line(line);
-  }
 }
 
 std::string es12(double value) {
@@ -69,94 +60,31 @@ std::string listed(bool value) {
 }
 
 [[noreturn]] void stopBelowStrengthData(RunContext& ctx, double x, double deepest) {
-  writeToReportAndMessages(ctx, {"**** Input Data Error No. 5 ****", "",
-                                 "An error was detected that is related to an incompatibility",
-                                 "between the input data defining pile embedment depth and soil ",
-                                 "shear strength values versus depth.", "",
-                                 "Problem:  The value for a pile station depth is " + es12(x),
-                                 "This depth is below the deepest extent of the input curve for",
-                                 "soil shear strength versus depth at " + f10(deepest), "",
-                                 "Solution:  Please revise the input data by either extending ",
-                                 "the maximum depth for soil shear strength or shorten the ",
-                                 "pile to be wholly within the defined soil layers."});
-  engine::stopRun(ctx, "INP00005", engine::kInputErrorBase + 5);
+  engine::stopWithMessage(ctx, soilInputBlock(kInputBelowStrengthData), {es12(x), f10(deepest)});
 }
 
 [[noreturn]] void stopOnZeroDepthIncrement(RunContext& ctx, double x) {
-  writeToReportAndMessages(
-      ctx, {"**** Input Data Error No. 60 ****", "",
-            "An error was found in the strength of soil input data when interpolating ",
-            "to obtain values of cohesion or uniaxial compressive strength.", "",
-            "Problem:  The depth increment between the upper and lower soil depths in a ",
-            "layer is zero.  The depth of computation is " + f10(x), "",
-            "Solution:  Examine the program output file to find the depth in question",
-            "and correct the soil layer depth values. "});
-  engine::stopRun(ctx, "INP00060", engine::kInputErrorBase + 60);
+  engine::stopWithMessage(ctx, soilInputBlock(kInputZeroDepthIncrement), {f10(x)});
 }
 
 [[noreturn]] void stopBelowAverageStrengthData(RunContext& ctx, double x) {
-  writeToReportAndMessages(
-      ctx, {"**** Input Data Error No. 3 ****", "",
-            "An error was detected that is related to an incompatibility",
-            "between the input data defining the embedment of the pile and",
-            "the maximum depth of the soil shear strength data.", "",
-            "The value for a pile station depth is " + es12(x),
-            "This depth is below the deepest extent of the input data for",
-            "soil shear strength versus depth.", "",
-            "Solution:", "Please revise the input data by either extending the maximum",
-            "depth for soil shear strength or shorten the pile to correct", "this problem."});
-  engine::stopRun(ctx, "INP00003", engine::kInputErrorBase + 3);
+  engine::stopWithMessage(ctx, soilInputBlock(kInputBelowAverageStrengthData), {es12(x)});
 }
 
 [[noreturn]] void stopBelowFrictionAngleData(RunContext& ctx, double x) {
-  writeToReportAndMessages(ctx, {"**** Input Data Error No. 4 ****", "",
-                                 "An error was detected that is related to an incompatibility",
-                                 "between the input data defining the embedment of the pile and",
-                                 "the maximum depth of the soil shear strength data.", "",
-                                 "Problem:  The value for a pile station depth is " + es12(x),
-                                 "This depth is below the deepest extent of the input data for",
-                                 "soil friction angle versus depth.", "",
-                                 "Solution:  Please revise the input data by either extending ",
-                                 "the maximum depth for soil friction angle or shorten the ",
-                                 "pile to correct this problem."});
-  engine::stopRun(ctx, "INP00004", engine::kInputErrorBase + 4);
+  engine::stopWithMessage(ctx, soilInputBlock(kInputBelowFrictionAngleData), {es12(x)});
 }
 
 [[noreturn]] void stopBelowUnitWeightData(RunContext& ctx, double x) {
-  writeToReportAndMessages(
-      ctx, {"**** Input Data Error No. 15 ****", "",
-            "An error was detected related to an incompatibility between ",
-            "the data defining pile embedment depth and effective unit ", "weights versus depth.",
-            "", "The value for a pile station depth is " + es12(x),
-            "This depth is below the deepest extent of the input curve for",
-            "effective unit weight versus depth.", "",
-            "Solution:", "Please revise the input data by either extending the maximum",
-            "depth for effective unit weight or shorten the length of pile",
-            "to be within the range of defined soil properties."});
-  engine::stopRun(ctx, "INP00015", engine::kInputErrorBase + 15);
+  engine::stopWithMessage(ctx, soilInputBlock(kInputBelowUnitWeightData), {es12(x)});
 }
 
 [[noreturn]] void stopBelowRqdData(RunContext& ctx, double x) {
-  writeToReportAndMessages(
-      ctx, {"**** Input Data Error No. 31 ****", "",
-            "An error was detected that is related to an incompatibility",
-            "between the input data defining the embedment of the pile and",
-            "the maximum depth of the soil shear strength data.", "",
-            "Problem:  The value for a pile station depth is " + es12(x),
-            "This depth is below the deepest extent of the input data for", "RQD versus depth.", "",
-            "Solution:  Revise the input data by either extending the ",
-            "maximum depth for RQD or shorten the pile to correct this ", "problem."});
-  engine::stopRun(ctx, "INP00031", engine::kInputErrorBase + 31);
+  engine::stopWithMessage(ctx, soilInputBlock(kInputBelowRqdData), {es12(x)});
 }
 
 [[noreturn]] void stopOnInvalidRqd(RunContext& ctx, double rqd) {
-  writeToReportAndMessages(
-      ctx, {"**** Input Data Error No. 49 ****", "",
-            "Problem:  The interpolated value of RQD used for p-y curves in weak rock ",
-            "was found to be invalid because it was either less than zero or more than ",
-            "100 percent.", "", "Solution:  Check your input data and revise in the data for RQD.",
-            "", "The interpolated value of RQD = " + es12(rqd) + " %"});
-  engine::stopRun(ctx, "INP00049", engine::kInputErrorBase + 49);
+  engine::stopWithMessage(ctx, soilInputBlock(kInputInvalidRqd), {es12(rqd)});
 }
 
 // Class of layer k's soil at an interface; c is the layer's strength at the
@@ -205,26 +133,12 @@ bool interfaceStrength(SoilClass above, SoilClass below, double ca, double cb, d
   const auto keyIndex = [&](int k) {
     return (k >= 1 && k <= kMaxLayers) ? criterionCode(soil.layers[k].criterion) : 0;
   };
-  engine::Channel& out = ctx.report;
-  out.emptyLines(2);
-  out.line(" ***** Runtime Error No. 30 *****");
-  out.endLine();
-  out.line("Error in fn_c, please report by email to " + std::string(kSupportAddress));
-  out.endLine();
-  out.line(" X value for f(c) = " + listed(x));
-  out.line(" Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
-  out.line(" Soil type above        = " + listed(static_cast<int>(above)));
-  out.line(" Soil type below        = " + listed(static_cast<int>(below)));
-  out.line(" cohesionless           = " + listed(static_cast<int>(SoilClass::kCohesionless)));
-  out.line(" cohesive               = " + listed(static_cast<int>(SoilClass::kCohesive)));
-  out.line(" JBOT index             = " + listed(j) +
-           " = index number of strength value below depth in question");
-  out.line(" At tip condition       = " + listed(atTip) + ", T = true, F = false");
-  out.line(" i_SoilLayer_py_Type(JBOT/2)          = " + listed(keyIndex(j / 2)));
-  out.line(" i_SoilLayer_py_Type(JBOT/2+1)        = " + listed(keyIndex(j / 2 + 1)));
-  // The code text of this runtime error is never printed (runtime errors
-  // write no "ended prematurely" line); it follows the pattern of the others.
-  engine::stopRun(ctx, "RUN00030", engine::kRuntimeErrorBase + 30);
+  engine::stopWithMessage(
+      ctx, soilRuntimeBlock(kRuntimeUnknownSoilPair),
+      {listed(x), listed(static_cast<int>(above)), listed(static_cast<int>(below)),
+       listed(static_cast<int>(SoilClass::kCohesionless)),
+       listed(static_cast<int>(SoilClass::kCohesive)), listed(j), listed(atTip),
+       listed(keyIndex(j / 2)), listed(keyIndex(j / 2 + 1))});
 }
 
 [[noreturn]] void stopInterfaceNotFound(RunContext& ctx, double x, const StrengthAtDepth& found,
@@ -232,22 +146,11 @@ bool interfaceStrength(SoilClass above, SoilClass below, double ca, double cb, d
   const Soil& soil = ctx.model.soil;
   const int above = soil.numberOfLayers - 1;
   const int below = soil.numberOfLayers;
-  engine::Channel& out = ctx.report;
-  out.emptyLines(2);
-  out.line("Internal error in function C (undrained shear strength)");
-  out.line("The layer interface cannot be located");
-  out.line("Please contact Tolvek for support");
-  out.endLine();
-  out.line("Elevation             = " + listed(x));
-  out.line("b_AtInterface         = " + listed(found.atInterface));
-  out.line("b_InMiddle            = " + listed(!found.atInterface));
-  out.line("b_AtTip               = " + listed(found.atTip));
-  out.line("b_AtNode              = " + listed(atNode));
-  out.line("Layer index above     = " + listed(above));
-  out.line("Layer index below     = " + listed(below));
-  out.line("DABS(X-XLayerBottom(KTOP))    = " + listed(std::abs(x - soil.layers[above].bottom)));
-  out.line("DABS(X-XLayerTop(KBOT))    = " + listed(std::abs(x - soil.layers[below].top)));
-  engine::stopRun(ctx, "RUN00999", engine::kSoilLookupInternalError);
+  engine::stopWithMessage(ctx, soilRuntimeBlock(kSoilLookupInterfaceNotFound),
+                          {listed(x), listed(found.atInterface), listed(!found.atInterface),
+                           listed(found.atTip), listed(atNode), listed(above), listed(below),
+                           listed(std::abs(x - soil.layers[above].bottom)),
+                           listed(std::abs(x - soil.layers[below].top))});
 }
 
 // Outcome of the common search for a depth in the profile.
@@ -521,23 +424,10 @@ double fn_LayerValueAt(RunContext& ctx, int k, double x, const LayerValue& value
                        Criterion criterion) {
   const SoilLayer& layer = ctx.model.soil.layers[static_cast<std::size_t>(k)];
   if (layer.bottom == layer.top) {
-    const int number = criterionInfo(criterion).errors.zeroThickness;
-    engine::Channel& out = ctx.report;
-    out.line("**** Runtime Error No. " + std::to_string(number) + " ****");
-    out.endLine();
-    if (criterion == Criterion::kMassiveRock) {
-      out.line("Problem:  The top and bottom elevations for massive rock layer are equal.");
-      output::write(out,
-                    "(\"          The top and bottom elevations for layer \", I0, \" = \", "
-                    "ES12.4, 3/, "
-                    "\"Solution: Correct the input data for elevations defining the massive "
-                    "rock layer.\")",
-                    {k, layer.top});
-    } else {
-      out.line("Problem:  The top and bottom elevations for weak rock layer are equal.");
-      out.line("Solution: Correct the input data for elevations defining weak rock layer.");
-    }
-    engine::stopOnRuntimeError(ctx, number);
+    const bool massiveRock = criterion == Criterion::kMassiveRock;
+    engine::stopWithMessage(ctx, soilRuntimeBlock(criterionInfo(criterion).errors.zeroThickness),
+                            {std::to_string(k), es12(layer.top)},
+                            massiveRock ? kWordingMassiveRock : kWordingWeakRock);
   }
   return layerValueAt(layer, value, x);
 }

@@ -13,6 +13,7 @@
 #include "soil/curve_block.h"
 #include "soil/node_memory.h"
 #include "soil/py_curve.h"
+#include "soil/soil_errors.h"
 #include "soil/soil_profile.h"
 
 namespace quarn::soil {
@@ -131,32 +132,12 @@ constexpr std::array<double, 14> kNoWaterPrintMultiples = {
 
 [[noreturn]] void stopOnMissingCohesion(RunContext& ctx, const StiffClayVariant& variant) {
   const int number = criterionInfo(variant.criterion).errors.noStrengthBelowTop;
-  const std::string title = "**** Input Data Error No. " + std::to_string(number) + " ****";
-  for (Channel* channel : {&ctx.messages, &ctx.report}) {
-    channel->line(title);
-    channel->endLine();
-    if (variant.kind == StiffClayKind::kFreeWater) {
-      channel->line("An error was detected in the input data used to compute p-y curves in ");
-      channel->line("stiff clay with free water.");
-      channel->endLine();
-      channel->line("Problem:  Zero was input for the cohesion of a stiff clay. ");
-      channel->endLine();
-      channel->line("Solution:  Check and compare the values of shear strength and revise the ");
-      channel->line("input so that the strength values are correct for the soil types specified.");
-    } else {
-      channel->line("An error was detected in the input data.");
-      channel->line("Problem:  Zero was input for cohesion of stiff clay without free water.");
-      channel->endLine();
-      if (variant.kind == StiffClayKind::kNoFreeWater) {
-        channel->line(
-            "Solution:  Please check the values of soil shear strength and revise the input data.");
-      } else {
-        channel->line("Solution:  Please check the values of soil shear strength and revise ");
-        channel->line("the input data.");
-      }
-    }
+  if (variant.kind == StiffClayKind::kFreeWater) {
+    engine::stopWithMessage(ctx, soilInputBlock(number), {});
   }
-  stopOnInputError(ctx, number);
+  const int wording = variant.kind == StiffClayKind::kNoFreeWater ? kWordingStiffClayWithoutK
+                                                                  : kWordingStiffClayWithK;
+  engine::stopWithMessage(ctx, soilInputBlock(number), {}, wording);
 }
 
 // General units have no defaults of epsilon-50 and k. Without them the curve
@@ -164,22 +145,8 @@ constexpr std::array<double, 14> kNoWaterPrintMultiples = {
 // all), so the run stops here and says what to enter.
 [[noreturn]] void stopOnMissingDefaults(RunContext& ctx, const StiffClayVariant& variant,
                                         int layer) {
-  const int number = criterionInfo(variant.criterion).errors.noDefaults;
-  for (Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->emptyLines(2);
-    channel->line("**** Runtime Error No. " + std::to_string(number) + " ****");
-    channel->endLine();
-    channel->line("Problem:  General units have been selected for use in computations in ");
-    channel->line("combination with default values of epsilon-50 or k for stiff clay in soil ");
-    channel->line(
-        output::formatLine("(\"layer \", I0, \".  Quarn cannot compute default values of "
-                           "these properties in general units.\")",
-                           {layer}));
-    channel->endLine();
-    channel->line("Solution:  Select US customary or SI units for the computations, or enter ");
-    channel->line("non-zero values of epsilon-50 and k for the layer.");
-  }
-  engine::stopOnRuntimeError(ctx, number);
+  engine::stopWithMessage(ctx, soilRuntimeBlock(criterionInfo(variant.criterion).errors.noDefaults),
+                          {std::to_string(layer)});
 }
 
 // Registers the warning of a strength outside the range the criterion suits.

@@ -11,6 +11,7 @@
 #include "output/report_writers.h"
 #include "soil/curve_block.h"
 #include "soil/py_curve.h"
+#include "soil/soil_errors.h"
 #include "soil/soil_profile.h"
 
 namespace quarn::soil {
@@ -40,56 +41,19 @@ constexpr std::array<double, 14> kWeakRockPrintFractions = {
 const CriterionErrors& kErrors = criterionInfo(Criterion::kWeakRock).errors;
 
 [[noreturn]] void stopOnNoCompressiveStrength(RunContext& ctx, int k) {
-  const std::string solution =
-      output::formatLine("(\"Solution:  Check the input values for layer \", I0)", {k});
-  for (Channel* channel : {&ctx.report, &ctx.messages}) {
-    channel->line("**** Input Data Error No. " + std::to_string(kErrors.noStrength) + " ****");
-    channel->endLine();
-    channel->line(
-        "Problem:   The input value for compressive strength is less than or equal to zero.");
-    channel->endLine();
-    channel->line(solution);
-  }
-  stopOnInputError(ctx, kErrors.noStrength);
+  engine::stopWithMessage(ctx, soilInputBlock(kErrors.noStrength), {std::to_string(k)});
 }
 
 [[noreturn]] void stopOnNoStrengthBelowTop(RunContext& ctx) {
-  Channel& out = ctx.report;
-  out.line("**** Input Data Error No. " + std::to_string(kErrors.noStrengthBelowTop) + " ****");
-  out.endLine();
-  out.line("An error was detected when computing the p-y curve for weak rock.");
-  out.line("Problem:   The input value for the compressive strength of a weak rock was ");
-  out.line("           input as negative or zero (0).");
-  out.endLine();
-  out.line("Solution:  Check the depth values for soil layering and soil shear strength ");
-  out.line("           values and correct the input data.");
-  stopOnInputError(ctx, kErrors.noStrengthBelowTop);
+  engine::stopWithMessage(ctx, soilInputBlock(kErrors.noStrengthBelowTop), {});
 }
 
 [[noreturn]] void stopOnNoKrm(RunContext& ctx, int k) {
-  Channel& out = ctx.report;
-  out.line("**** Input Data Error No. " + std::to_string(kErrors.noStrainFactor) + " ****");
-  out.endLine();
-  out.line("Problem:  The input value for k_rm for weak rock is less than or equal to zero.");
-  out.endLine();
-  output::write(out, "(\"Solution: Check the input values for layer \", I0)", {k});
-  // Its code text carries a third digit, "INP00163".
-  engine::stopRun(ctx, "INP00163", engine::kInputErrorBase + kErrors.noStrainFactor);
+  engine::stopWithMessage(ctx, soilInputBlock(kErrors.noStrainFactor), {std::to_string(k)});
 }
 
 [[noreturn]] void stopOnNoStrainRange(RunContext& ctx, int k) {
-  ctx.messages.line("ERROR 1 BEFORE EQN 11");
-  Channel& out = ctx.report;
-  out.line("**** Runtime Error No. " + std::to_string(kErrors.noStrainRange) + " ****");
-  out.endLine();
-  out.line("An error was detected when computing the p-y curve for weak rock.     ");
-  out.line("Problem:  The input value for k_rm is less than or equal to 0. ");
-  out.endLine();
-  output::write(
-      out,
-      "(\"Solution:  Check the input values for the week rock properties in the soil layer \", I0)",
-      {k});
-  engine::stopOnRuntimeError(ctx, kErrors.noStrainRange);
+  engine::stopWithMessage(ctx, soilRuntimeBlock(kErrors.noStrainRange), {std::to_string(k)});
 }
 
 // The strength warnings of weak rock, in the units of the run.

@@ -195,6 +195,10 @@ TEST(Api, ErrorsAndWarningsAreValues) {
   const std::vector<Case> cases = {
       {"", 125, "Input Data Error No. 25"},
       {"QUARNX6\nNOT A SECTION\n", 199, "NOT A SECTION"},
+      // A JSON input that does not parse: the block as the report prints it.
+      {"{\"title\": \n", 140, "Input Data Error No. 40 ****\n\nProblem:  "},
+      // The end of the file before END: no numbered block, the outcome.
+      {"QUARNX6\n", 199, "The analysis stopped on input error No. 99."},
   };
   for (const Case& c : cases) {
     const quarn::Result r = quarn::analyse(c.input, memoryOptions());

@@ -13,8 +13,12 @@
 
 #include "analysis/analysis_errors.h"
 #include "input/echo_errors.h"
+#include "input/format_errors.h"
 #include "input/reader_errors.h"
 #include "input/value_errors.h"
+#include "inputmodel/input_json.h"
+#include "section/section_errors.h"
+#include "soil/soil_errors.h"
 
 namespace quarn::engine {
 namespace {
@@ -29,7 +33,12 @@ std::vector<Table> allTables() {
           {"pile response analysis", analysis::analysisMessageBlocks()},
           {"section readers", input::readerErrorMessages()},
           {"input echo", input::echoErrorMessages()},
-          {"input values", input::valueErrorMessages()}};
+          {"input values", input::valueErrorMessages()},
+          {"input format", input::formatErrorMessages()},
+          {"JSON input", inputmodel::jsonInputMessageBlocks()},
+          {"soil input", soil::soilInputMessageBlocks()},
+          {"soil runtime", soil::soilRuntimeMessageBlocks()},
+          {"section analysis", section::sectionMessageBlocks()}};
 }
 
 std::string twoDigits(int n) {
@@ -61,12 +70,22 @@ TEST(MessageBlockTables, EveryBlockIsConsistent) {
     for (const MessageBlock& block : table.blocks) {
       SCOPED_TRACE(block.number);
       EXPECT_TRUE(numbers.insert(block.number).second) << "number used twice in the table";
-      EXPECT_GE(block.number, 1);
-      EXPECT_LE(block.number, 99);
       const bool input = block.family == ErrorFamily::kInput;
-      EXPECT_EQ(errorCodeOf(block), (input ? 100 : 200) + block.number);
-      if (!block.codeText.empty()) {
-        EXPECT_EQ(block.codeText, (input ? "INP000" : "RUN000") + twoDigits(block.number));
+      if (block.family == ErrorFamily::kSoilLookup) {
+        // The internal error of the soil-property lookup is numbered by its code.
+        EXPECT_EQ(block.number, kSoilLookupInternalError);
+        EXPECT_EQ(errorCodeOf(block), kSoilLookupInternalError);
+        EXPECT_EQ(block.codeText, "RUN00999");
+      } else {
+        EXPECT_GE(block.number, 1);
+        EXPECT_LE(block.number, 99);
+        EXPECT_EQ(errorCodeOf(block), (input ? 100 : 200) + block.number);
+      }
+      // Two input errors carry a third digit in their code texts.
+      const bool threeDigits = input && (block.number == 63 || block.number == 70);
+      if (!block.codeText.empty() && block.family != ErrorFamily::kSoilLookup) {
+        EXPECT_EQ(block.codeText, (input ? (threeDigits ? "INP001" : "INP000") : "RUN000") +
+                                      twoDigits(block.number));
       }
 
       const std::vector<std::string> values = marks(block.arguments);
@@ -86,6 +105,15 @@ TEST(MessageBlockTables, EveryBlockIsConsistent) {
         everything += filled;
       }
       EXPECT_NE(channels & (kToReport | kToMessages | kToConsole), 0u) << "written nowhere";
+      // The wordings of a block are numbered 1, 2, ... without a gap.
+      std::set<int> wordings;
+      for (const BlockText& text : block.texts) {
+        if (text.channels != 0 && text.wording != 0) wordings.insert(text.wording);
+      }
+      if (!wordings.empty()) {
+        EXPECT_EQ(*wordings.begin(), 1);
+        EXPECT_EQ(*wordings.rbegin(), static_cast<int>(wordings.size()));
+      }
       for (const std::string& mark : values) {
         EXPECT_NE(everything.find(mark), std::string::npos) << "value " << mark << " unused";
       }

@@ -88,6 +88,12 @@ TEST(InputRoundTrip, EveryBundledTextInputThatReads) {
     } catch (const inputmodel::TextInputError&) {
       ++unreadable;  // the reader stops on it: nothing to convert
       continue;
+    } catch (const inputmodel::JsonInputError& error) {
+      // A text the model cannot hold (a fuzzing seed with a carriage return
+      // inside a title line): refused with its numbered error.
+      EXPECT_EQ(error.number, inputmodel::kJsonValueError) << name << ": " << error.problem;
+      ++unreadable;
+      continue;
     }
     // Some seeds hold values the JSON limits refuse (a zero strength that
     // stops the analysis later); their conversion back checks the structure.
@@ -121,6 +127,21 @@ TEST(InputReferenceExamples, RunWithoutWarnings) {
     ++examples;
   }
   EXPECT_EQ(examples, 6);
+}
+
+// The reader ends a line at a line feed only; a title line holding a stray
+// carriage return has no JSON form (the JSON writer refuses the same text).
+TEST(InputRoundTrip, TitleWithACarriageReturnHasNoJsonForm) {
+  std::string text = readFile(fs::path(QUARN_SOURCE_DIR) / "examples" / "soft-clay-pipe-pile.qin");
+  const std::size_t secondLine = text.find('\n', text.find("TITLE\n") + 6) + 1;
+  text.insert(secondLine + 4, "\r");
+  try {
+    inputmodel::textToJson(text);
+    ADD_FAILURE() << "converted";
+  } catch (const inputmodel::JsonInputError& error) {
+    EXPECT_EQ(error.number, inputmodel::kJsonValueError);
+    EXPECT_EQ(error.problem, "/notes/0: a text line holds a line break");
+  }
 }
 
 // Numbers keep every bit: the text writer's shortest form reads back as the

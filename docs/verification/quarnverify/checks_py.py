@@ -343,6 +343,172 @@ def layered_soft_clay(runner):
         "closing note.")
 
 
+def stiff_clay_free_water(runner):
+    gamma, c, e50, k = 60.0 / 1728, 2000.0 / 144, 0.005, 500.0
+    y50 = e50 * D
+    # Below x/b = 3.3 (static) and 1.5 (cyclic) the coefficients of the paper's figure are constant:
+    # As = 0.6 and Ac = 0.3. The depths of the input lie below both.
+    As, Ac = 0.6, 0.3
+
+    def ref(cyclic):
+        def f(z, y):
+            assert z / D > 3.3
+            pct = 2 * c * D + gamma * D * z + 2.83 * c * z
+            pcd = 11 * c * D
+            pc = min(pct, pcd)
+            if not cyclic:
+                p = np.where(y <= As * y50, 0.5 * pc * np.sqrt(y / y50),
+                             0.5 * pc * np.sqrt(y / y50) - 0.055 * pc * np.maximum(y / (As * y50) - 1, 0) ** 1.25)
+                p = np.where(y > 6 * As * y50, 0.5 * pc * math.sqrt(6 * As) - 0.411 * pc
+                             - 0.0625 * pc * (y - 6 * As * y50) / y50, p)
+                p = np.where(y > 18 * As * y50, pc * (1.225 * math.sqrt(As) - 0.75 * As - 0.411), p)
+                # The paper's constants of the later branches are rounded: 0.411 stands for 0.055 x 5^1.25
+                # = 0.41122 (the value that joins the branches at 6 As y50) and 1.225 for 0.5 sqrt(6) =
+                # 1.22474. Beyond 6 As y50 the tolerance holds both roundings.
+                tol = np.where(y >= 6 * As * y50 * (1 - 1e-6), 0.00023 * pc, SINGLE * pc)
+                tol = np.where(y > 18 * As * y50, tol + 0.0003 * math.sqrt(As) * pc, tol)
+            else:
+                yp = 4.1 * As * y50
+                p = Ac * pc * (1 - np.abs((y - 0.45 * yp) / (0.45 * yp)) ** 2.5)
+                p = np.where(y > 0.6 * yp, 0.936 * Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50, p)
+                p = np.where(y > 1.8 * yp, 0.936 * Ac * pc - 0.102 * pc * yp / y50, p)
+                # 0.936 stands for 1 - (1/3)^2.5 = 0.93585 (the parabola's value at 0.6 yp).
+                tol = np.where(y >= 0.6 * yp * (1 - 1e-6), 0.00016 * Ac * pc, SINGLE * pc)
+            p = np.minimum(p, k * z * y)
+            return p, tol, {"p<sub>ct</sub> (lb/in)": pct, "p<sub>cd</sub> (lb/in)": pcd, "p<sub>c</sub> (lb/in)": pc,
+                            "y<sub>50</sub> (in)": y50, "A<sub>s</sub>": As, "A<sub>c</sub>": Ac}
+        return f
+
+    name = "py-stiff-clay-free-water.qin"
+    return _check(
+        "P7", "Stiff clay with free water (Reese, Cox and Koop 1975), static and cyclic, below x = 3.3b",
+        "The p-y curve of stiff clay below the water table (key StfClyBW): the ultimate resistance, the "
+        "square-root curve with its strain-softening branches, the residual resistance, the cyclic curve, and the "
+        "initial line k x y.",
+        cite("reese1975") + ": p<sub>ct</sub> = 2 c<sub>a</sub> b + γ'b x + 2.83 c<sub>a</sub> x, p<sub>cd</sub> = 11 c b, "
+        "p<sub>c</sub> = the smaller; y<sub>50</sub> = ε<sub>50</sub> b; static: p = 0.5 p<sub>c</sub> "
+        "(y/y<sub>50</sub>)<sup>0.5</sup> to A<sub>s</sub>y<sub>50</sub>, less 0.055 p<sub>c</sub> "
+        "[(y − A<sub>s</sub>y<sub>50</sub>)/(A<sub>s</sub>y<sub>50</sub>)]<sup>1.25</sup> to 6A<sub>s</sub>y<sub>50</sub>, "
+        "a line of slope −0.0625 p<sub>c</sub>/y<sub>50</sub> to 18A<sub>s</sub>y<sub>50</sub>, then the residual "
+        "p<sub>c</sub>(1.225√A<sub>s</sub> − 0.75A<sub>s</sub> − 0.411); cyclic, with y<sub>p</sub> = "
+        "4.1A<sub>s</sub>y<sub>50</sub>: p = A<sub>c</sub>p<sub>c</sub>[1 − |(y − 0.45y<sub>p</sub>)/(0.45y<sub>p</sub>)|"
+        "<sup>2.5</sup>] to 0.6y<sub>p</sub>, a line of slope −0.085 p<sub>c</sub>/y<sub>50</sub> to 1.8y<sub>p</sub>, "
+        "then 0.936A<sub>c</sub>p<sub>c</sub> − 0.102p<sub>c</sub>y<sub>p</sub>/y<sub>50</sub>; the curve is bounded by "
+        "the initial line k x y. A<sub>s</sub> = 0.6 and A<sub>c</sub> = 0.3 at these depths (the figure's constant "
+        "values).",
+        ["reese1975"], *static_and_cyclic(runner, name, ref, "cyclic"),
+        f"{SINGLE:g} of p<sub>c</sub> (single-precision constants) up to the first joint of the branches. The paper's "
+        "constants of the later branches are rounded to three decimals: static, from 6A<sub>s</sub>y<sub>50</sub> on, "
+        "0.411 for 0.055·5<sup>1.25</sup> = 0.41122 (the value that joins the branches) gives 0.00023 p<sub>c</sub>, "
+        "and on the residual branch 1.225 for 0.5√6 = 1.22474 adds 0.0003√A<sub>s</sub> p<sub>c</sub>; cyclic, from "
+        "0.6y<sub>p</sub> on, 0.936 for 1 − (1/3)<sup>2.5</sup> = 0.93585 gives 0.00016 A<sub>c</sub>p<sub>c</sub>. "
+        "Quarn keeps the paper's rounded constants, so its curves, like the paper's, step by these amounts at the "
+        "joints. Depths above 3.3b, where A<sub>s</sub> and A<sub>c</sub> "
+        "are read from the paper's figure, are left out: a tolerance there would rest on reading the figure.",
+        " At these depths the flow-around resistance p<sub>cd</sub> governs, so the three depths have the same curve.")
+
+
+def liquefied_sand(runner):
+    KN_PER_M = 1000 / 4.4482216152605 / (1000 / 25.4)   # 1 kN/m in lb/in
+    b_m = D * 0.0254
+    Pd = 3.81 * math.log(b_m) + 5.6
+
+    def f(z, y):
+        zm = z * 0.0254
+        A = 3e-7 * (zm + 1) ** 6.05
+        B = 2.80 * (zm + 1) ** 0.11
+        C = 2.85 * (zm + 1) ** -0.41
+        cap = min(A * (B * 150.0) ** C, 15.0)           # at 150 mm, or the 15 kN/m limit
+        y_mm = y * 25.4
+        p = Pd * np.minimum(A * (B * y_mm) ** C, cap) * KN_PER_M
+        pu = Pd * cap * KN_PER_M
+        return p, np.full_like(y, SINGLE * pu), {"z (m)": zm, "A": A, "B": B, "C": C, "P<sub>d</sub>": Pd,
+                                                 "p<sub>u</sub> (lb/in)": pu}
+
+    name = "py-liquefied-sand.qin"
+    return _check(
+        "P8", "Liquefied sand (Rollins et al. 2005)",
+        "The p-y curve of liquefied sand (key Liq Sand) in the first layer: the empirical power law of depth, its "
+        "limits of 15 kN/m and 150 mm, and the correction for the pile diameter.",
+        cite("rollins2005") + ": for a 0.324 m pile p = A (B y)<sup>C</sup> in kN/m with y in mm, A = 3×10<sup>−7</sup> "
+        "(z + 1)<sup>6.05</sup>, B = 2.80 (z + 1)<sup>0.11</sup>, C = 2.85 (z + 1)<sup>−0.41</sup>, z in m, p ≤ 15 kN/m, "
+        "y ≤ 150 mm (beyond it the resistance at 150 mm is kept); for other diameters b (0.3 to 2.6 m) multiplied "
+        f"by P<sub>d</sub> = 3.81 ln b + 5.6 (here b = {b_m:.4f} m, P<sub>d</sub> = {Pd:.4f}).",
+        ["rollins2005"], [name], [("static", runner.run(name), f)],
+        f"{SINGLE:g} of p<sub>u</sub>: the constants and the conversion factors between kN/m and lb/in and between "
+        "mm and in are held in single precision; the exponents carry their rounding as ln(z + 1) or ln(B y) times "
+        "it, below 10<sup>−6</sup> here.", "")
+
+
+def vuggy_limestone(runner):
+    su = 3000.0 / 2
+
+    def f(z, y):
+        y1 = 0.0004 * D
+        p1 = 2000 * su * y1
+        y2 = y1 + (D * su - p1) / (100 * su)
+        p = np.where(y <= y1, 2000 * su * y, p1 + 100 * su * (y - y1))
+        # Beyond p = b su the paper has the rock fail (brittle); the curve there is not compared.
+        p = np.where(y > y2 * (1 + 1e-6), np.nan, p)
+        return p, np.full_like(y, SINGLE * D * su), {"s<sub>u</sub> (psi)": su, "y<sub>1</sub> (in)": y1,
+                                                     "p<sub>1</sub> (lb/in)": p1, "y<sub>2</sub> (in)": y2,
+                                                     "p<sub>u</sub> = b s<sub>u</sub> (lb/in)": D * su}
+
+    name = "py-vuggy-limestone.qin"
+    return _check(
+        "P9", "Vuggy limestone (Reese and Nyman 1978)",
+        "The p-y curve of strong, vuggy limestone (key Vuggy LS): the two straight lines of its bilinear curve up "
+        "to the ultimate resistance.",
+        cite("reese1978") + ": s<sub>u</sub> = q<sub>u</sub>/2; p = 2000 s<sub>u</sub> y up to y = 0.0004 b, then a line "
+        "of slope 100 s<sub>u</sub> up to the ultimate resistance p<sub>u</sub> = b s<sub>u</sub>; the rock is taken "
+        "to fail in a brittle manner beyond.",
+        ["reese1978", "reese2001"], [name], [("static", runner.run(name), f)],
+        f"{SINGLE:g} of b s<sub>u</sub> (single-precision constants).",
+        " The curve printed ends at p<sub>u</sub>; the residual resistance Quarn keeps beyond it (0.5 γ' b z, rubble) "
+        "is not a value of the paper and is not compared.")
+
+
+def elastic_subgrade(runner):
+    kt, kb, top, bottom = 100.0, 800.0, 0.0, 70.0 * 12
+
+    def f(z, y):
+        k = kt + (kb - kt) * (z - top) / (bottom - top)
+        return k * D * y, np.full_like(y, SINGLE * k * D * y[-1]), {"k (pci)": k, "E<sub>s</sub> = k b (psi)": k * D}
+
+    name = "py-elastic-subgrade.qin"
+    return _check(
+        "P10", "Elastic subgrade (Terzaghi 1955)",
+        "The linear p-y curve of an elastic subgrade (key Elast SG): the modulus of horizontal subgrade reaction "
+        "times the pile width, interpolated by depth between the layer's top and bottom values.",
+        cite("terzaghi1955") + ": p = k<sub>h</sub> b y, with k<sub>h</sub> the modulus of horizontal subgrade "
+        "reaction; here k<sub>h</sub> grows linearly from 100 pci at the layer top to 800 pci at its bottom (70 ft).",
+        ["terzaghi1955"], [name], [("static", runner.run(name), f)],
+        f"{SINGLE:g} of the largest p of the curve (single-precision constants).", "")
+
+
+def user_curves(runner):
+    top_y, top_p = [0.0, 0.1, 0.5, 2.0], [0.0, 300.0, 800.0, 1000.0]
+    bot_y, bot_p = [0.0, 0.05, 0.3, 1.0, 3.0], [0.0, 400.0, 1500.0, 2500.0, 2800.0]
+    ztop, zbot = 120.0, 600.0
+
+    def f(z, y):
+        t = (z - ztop) / (zbot - ztop)
+        p = (1 - t) * np.interp(y, top_y, top_p) + t * np.interp(y, bot_y, bot_p)
+        return p, np.full_like(y, SINGLE * max(top_p[-1], bot_p[-1])), {"weight of the bottom curve": t}
+
+    name = "py-user-curves.qin"
+    return _check(
+        "P11", "p-y curves given in the input, interpolated in the layer",
+        "The curves of a layer given by points at its top and bottom (key User p-y): linear interpolation in "
+        "deflection on each curve, the last p kept beyond the last point, and linear interpolation by depth between "
+        "the two curves.",
+        "The input itself: a curve of 4 points at the layer top (10 ft) and one of 5 points at its bottom (50 ft), "
+        "interpolated here with numpy.interp, which holds the last value beyond the last point.",
+        [], [name], [("static", runner.run(name), f)],
+        f"{SINGLE:g} of the largest p given (single-precision constants).", "")
+
+
 def checks(runner):
     return [soft_clay(runner), stiff_clay_no_water(runner), api_sand(runner), reese_sand(runner), weak_rock(runner),
-            layered_soft_clay(runner)]
+            layered_soft_clay(runner), stiff_clay_free_water(runner), liquefied_sand(runner),
+            vuggy_limestone(runner), elastic_subgrade(runner), user_curves(runner)]

@@ -73,7 +73,9 @@ def cite(key, where=""):
              "welch1972": "Welch and Reese (1972)", "reese1974": "Reese, Cox and Koop (1974)",
              "api2000": "API RP 2A-WSD (2000)", "reese1997": "Reese (1997)", "aci318": "ACI 318-19",
              "aashto2017": "AASHTO LRFD (2017)", "pci2010": "PCI Design Handbook (2010)",
-             "georgiadis1983": "Georgiadis (1983)", "timoshenko1961": "Timoshenko and Gere (1961)"}[key]
+             "georgiadis1983": "Georgiadis (1983)", "timoshenko1961": "Timoshenko and Gere (1961)",
+             "rollins2005": "Rollins et al. (2005)", "reese1978": "Reese and Nyman (1978)",
+             "terzaghi1955": "Terzaghi (1955)"}[key]
     return f'<a href="#ref-{key}">{label}</a>' + (f", {where}" if where else "")
 
 

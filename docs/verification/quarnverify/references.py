@@ -38,4 +38,12 @@ REFERENCES = {
                   "combinations).",
     "timoshenko1961": "Timoshenko, S. P. and Gere, J. M. (1961). <i>Theory of Elastic Stability</i>, 2nd "
                       "edition. McGraw-Hill, New York (2.10, buckling of bars on elastic foundations).",
+    "rollins2005": "Rollins, K. M., Gerber, T. M., Lane, J. D. and Ashford, S. A. (2005). Lateral resistance of "
+                   "a full-scale pile group in liquefied sand. <i>Journal of Geotechnical and Geoenvironmental "
+                   "Engineering</i>, ASCE, 131(1), 115–125.",
+    "reese1978": "Reese, L. C. and Nyman, K. J. (1978). <i>Field Load Tests of Instrumented Drilled Shafts at "
+                 "Islamorada, Florida</i>. Report to Girdler Foundation and Exploration Corporation, Bureau of "
+                 "Engineering Research, The University of Texas at Austin.",
+    "terzaghi1955": "Terzaghi, K. (1955). Evaluation of coefficients of subgrade reaction. <i>Géotechnique</i>, "
+                    "5(4), 297–326.",
 }
