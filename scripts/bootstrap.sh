@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev clang libclang-rt-14-dev
   nlohmann-json3-dev python3 python3-jsonschema pybind11-dev python3-dev python3-numpy python3-matplotlib
   python3-dask python3-distributed python3-pytest python3-pandas python3-pip python3-setuptools python3-wheel
-  python3-venv chromium)
+  python3-venv chromium emscripten)
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 # install_missing [APT-OPTION...] -- PACKAGE...: installs those not yet installed.
 install_missing() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "api/result_fields.h"
+#include "engine/charconv_compat.h"
 
 namespace quarn {
 inline namespace api {
@@ -30,7 +31,7 @@ constexpr bool kIsVector<std::vector<T>> = true;
 std::string number(double v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
   char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  const auto [end, error] = compat::to_chars(buffer, buffer + sizeof buffer, v);
   return error == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 

@@ -18,8 +18,14 @@ namespace {
 std::atomic<int> busyThreads{0};
 
 int capacity() {
+#ifdef __EMSCRIPTEN__
+  // The WebAssembly engine is built without threads: a run is its own
+  // worker's only thread and never takes a helper.
+  return 1;
+#else
   const unsigned cores = std::thread::hardware_concurrency();
   return cores == 0 ? 1 : static_cast<int>(cores);
+#endif
 }
 
 // Up to `wanted` helpers that the budget has room for.

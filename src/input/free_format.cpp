@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/charconv_compat.h"
 #include "engine/limits.h"
 #include "engine/message_blocks.h"
 #include "engine/messages.h"
@@ -299,7 +300,7 @@ std::optional<double> parseReal(std::string_view text) {
     if (exponentDigits == 0 || i != text.size()) return std::nullopt;
   }
   double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto [end, error] = compat::from_chars(number.data(), number.data() + number.size(), value);
   // A value outside the range of a double (1E400, 1E-400) is no usable number.
   if (end != number.data() + number.size()) return std::nullopt;
   if (error != std::errc{} || !std::isfinite(value)) return std::nullopt;

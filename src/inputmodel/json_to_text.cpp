@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/charconv_compat.h"
 #include "engine/messages.h"
 #include "input/keyword_reader.h"
 #include "inputmodel/input_description.h"
@@ -933,7 +934,7 @@ std::vector<std::string> canonicalKeywordsOf(const Json& input) {
 
 std::string shortestNumber(double value) {
   char buffer[64];
-  const auto out = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto out = compat::to_chars(buffer, buffer + sizeof buffer, value);
   std::string text(buffer, out.ptr);
   // "1e-05" reads the same as "1e-5"; keep the exponent short.
   const std::size_t e = text.find('e');

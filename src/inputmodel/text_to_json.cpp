@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/charconv_compat.h"
 #include "engine/messages.h"
 #include "engine/model.h"
 #include "input/keyword_reader.h"
@@ -29,9 +30,9 @@ double preimage(double stored, double guess, Forward forward) {
   for (int digits = 1; digits <= 17; ++digits) {
     char buffer[64];
     const auto out =
-        std::to_chars(buffer, buffer + sizeof buffer, guess, std::chars_format::general, digits);
+        compat::to_chars(buffer, buffer + sizeof buffer, guess, std::chars_format::general, digits);
     double x = 0.0;
-    std::from_chars(buffer, out.ptr, x);
+    compat::from_chars(buffer, out.ptr, x);
     if (forward(x) == stored) return x;
   }
   double below = guess;

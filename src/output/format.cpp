@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/charconv_compat.h"
 #include "engine/messages.h"
 
 namespace quarn::output {
@@ -127,7 +128,7 @@ struct BinaryValue {
 };
 
 BinaryValue binaryOf(double magnitude) {
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const auto bits = compat::bit_cast<std::uint64_t>(magnitude);
   const auto biased = static_cast<int>(bits >> 52);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (biased == 0) return {fraction, -1074};  // subnormal
@@ -205,7 +206,7 @@ char* fixedDigits(char* out, char* end, double value, int decimals) {
   if (decimals <= 19 && roundScaled(binaryOf(std::fabs(value)), decimals, n)) {
     if (std::signbit(value)) *out++ = '-';
     const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(decimals)];
-    out = std::to_chars(out, end, n / unit).ptr;
+    out = compat::to_chars(out, end, n / unit).ptr;
     *out++ = '.';
     char* fractionEnd = out + decimals;
     std::uint64_t fraction = n % unit;
@@ -215,7 +216,7 @@ char* fixedDigits(char* out, char* end, double value, int decimals) {
     }
     return fractionEnd;
   }
-  char* last = std::to_chars(out, end, value, std::chars_format::fixed, decimals).ptr;
+  char* last = compat::to_chars(out, end, value, std::chars_format::fixed, decimals).ptr;
   if (decimals == 0) *last++ = '.';
   return last;
 }
@@ -255,7 +256,8 @@ char* scientificDigits(char* out, char* end, double value, int decimals, int& ex
     }
   }
   if (!exact) {
-    const char* last = std::to_chars(out, end, value, std::chars_format::scientific, decimals).ptr;
+    const char* last =
+        compat::to_chars(out, end, value, std::chars_format::scientific, decimals).ptr;
     const char* e = std::find(static_cast<const char*>(out), last, 'e');
     int magnitude = 0;
     for (const char* d = e + 2; d < last; ++d) magnitude = magnitude * 10 + (*d - '0');
@@ -266,7 +268,7 @@ char* scientificDigits(char* out, char* end, double value, int decimals, int& ex
   }
   if (std::signbit(value)) *out++ = '-';
   char digits[24] = {};
-  char* digitsEnd = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  char* digitsEnd = compat::to_chars(digits, digits + sizeof digits, n).ptr;
   if (n == 0) {
     // Zero: as many zeros as the field has digits.
     digitsEnd = std::fill_n(digits, decimals + 1, '0');
@@ -330,7 +332,7 @@ void appendInteger(std::string& out, long long value, int width, int minDigits) 
   char digits[24] = {};
   std::size_t count = 0;
   if (magnitude != 0 || minDigits > 0) {
-    count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr -
+    count = static_cast<std::size_t>(compat::to_chars(digits, digits + sizeof digits, magnitude).ptr -
                                      digits);
   }
   char field[kMaxWidth + 32];

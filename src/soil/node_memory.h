@@ -25,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/charconv_compat.h"
 #include "engine/run_context.h"
 #include "soil/py_framework.h"
 #include "soil/sand.h"
@@ -58,7 +59,7 @@ class Remembered {
     std::uint64_t difference = 0;
     for (std::size_t i = 0; i < N; ++i) {
       difference |=
-          std::bit_cast<std::uint64_t>(inputs[i]) ^ std::bit_cast<std::uint64_t>(inputs_[i]);
+          compat::bit_cast<std::uint64_t>(inputs[i]) ^ compat::bit_cast<std::uint64_t>(inputs_[i]);
     }
     return difference == 0;
   }

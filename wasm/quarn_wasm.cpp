@@ -1,0 +1,99 @@
+// The C interface of the WebAssembly engine: thin calls of the C++ interface
+// (quarn/quarn.hpp) whose results a page can read from the module's memory.
+#include "quarn_wasm.h"
+
+#include <emscripten/emscripten.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "quarn/quarn.hpp"
+
+struct QuarnOut {
+  int code = 0;
+  std::vector<std::string> parts;
+};
+
+namespace {
+
+QuarnOut* made(int code, std::vector<std::string> parts) {
+  return new QuarnOut{code, std::move(parts)};
+}
+
+// Runtime error 39, the engine's internal failure (out of memory), for what
+// no call should ever throw: the page shows a numbered error, never a dead
+// worker.
+constexpr int kInternalFailure = 239;
+
+template <class Convert>
+QuarnOut* converted(Convert convert) {
+  try {
+    return made(0, {convert()});
+  } catch (const quarn::InputError& error) {
+    return made(error.code, {error.what(), error.path});
+  } catch (const std::exception& error) {
+    return made(kInternalFailure, {error.what(), ""});
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE QuarnOut* quarn_analyse(const char* input, size_t size,
+                                             const char* inputName) {
+  quarn::Options options;
+  options.keepTexts = true;
+  if (inputName != nullptr && *inputName != '\0') options.inputName = inputName;
+  try {
+    quarn::Result result = quarn::analyse(std::string_view(input, size), options);
+    std::string json = quarn::toJson(result, -1);
+    return made(result.returnCode, {std::move(json), std::move(result.reportText),
+                                    std::move(result.plotText), std::move(result.messageText)});
+  } catch (const std::exception& error) {
+    return made(kInternalFailure, {"", "", "", error.what()});
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE QuarnOut* quarn_text_to_json(const char* input, size_t size) {
+  return converted([&] { return quarn::inputToJson(std::string_view(input, size), 2); });
+}
+
+EMSCRIPTEN_KEEPALIVE QuarnOut* quarn_json_to_text(const char* input, size_t size) {
+  return converted([&] { return quarn::inputFromJson(std::string_view(input, size)); });
+}
+
+EMSCRIPTEN_KEEPALIVE QuarnOut* quarn_field_metadata(void) {
+  return converted([] { return quarn::inputFieldMetadata(-1); });
+}
+
+EMSCRIPTEN_KEEPALIVE QuarnOut* quarn_version(void) {
+  return converted([] { return quarn::version(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int quarn_out_code(const QuarnOut* out) {
+  return out->code;
+}
+
+EMSCRIPTEN_KEEPALIVE int quarn_out_parts(const QuarnOut* out) {
+  return static_cast<int>(out->parts.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quarn_out_data(const QuarnOut* out, int part) {
+  if (part < 0 || part >= quarn_out_parts(out)) return nullptr;
+  return out->parts[static_cast<std::size_t>(part)].data();
+}
+
+EMSCRIPTEN_KEEPALIVE size_t quarn_out_size(const QuarnOut* out, int part) {
+  if (part < 0 || part >= quarn_out_parts(out)) return 0;
+  return out->parts[static_cast<std::size_t>(part)].size();
+}
+
+EMSCRIPTEN_KEEPALIVE void quarn_out_free(QuarnOut* out) {
+  delete out;
+}
+
+}  // extern "C"
