@@ -117,8 +117,22 @@ def _properties(record, skip: Sequence[str]) -> str:
     return "<br>".join(lines)
 
 
-def input_tables(model, table) -> str:
-    """The input summary: run options, pile sections, soil layers and loads."""
+def _criterion_names() -> Dict[str, str]:
+    """The engine's display name of each p-y criterion by its JSON key."""
+    from . import _quarn
+
+    return {c["json_key"]: c["name"] for c in _quarn.criteria().values() if c.get("json_key")}
+
+
+def _named(text: str, key: str) -> str:
+    """A display name with the input's key under it, smaller."""
+    return f'{_esc(text)}<br><small>{_esc(key)}</small>' if text and text != key else _esc(key)
+
+
+def input_tables(model, table, result: Optional[Result] = None) -> str:
+    """The input summary: run options, pile sections, soil layers and loads.
+    Criteria and head conditions are shown by the engine's names (from the
+    result, when it is given), with the input's keys under them."""
     parts = []
     depth = model.field("soilLayers[0].top").unit if len(model.soilLayers) else ""
     top = 0.0
@@ -136,15 +150,19 @@ def input_tables(model, table) -> str:
     parts.append("<h3>Pile sections</h3>")
     parts.append(table(["Section", "Type", f"Depth ({_esc(depth)})", "Properties"], rows, text_columns=(1, 3)))
     rows = []
+    names = _criterion_names()
     for index, layer in enumerate(model.soilLayers):
-        rows.append([str(index + 1), _esc(layer.criterion), f"{layer.top:g} to {layer.bottom:g}",
+        rows.append([str(index + 1), _named(names.get(layer.criterion, ""), layer.criterion),
+                     f"{layer.top:g} to {layer.bottom:g}",
                      _properties(layer, ("criterion", "top", "bottom")) or "p-y curves given point by point"])
     parts.append("<h3>Soil layers</h3>")
     parts.append(table(["Layer", "p-y criterion", f"Depth ({_esc(depth)})", "Properties (top to bottom)"], rows,
                        text_columns=(1, 3)))
     if "loadCases" in model:
-        rows = [[str(i + 1), _esc(case.headCondition), _properties(case, ("headCondition",))]
-                for i, case in enumerate(model.loadCases)]
+        # The analysed cases follow the input's, one for one, in a run of load cases.
+        texts = [c.load_type_text for c in result.cases] if result is not None and not result.lrfd else []
+        rows = [[str(i + 1), _named(texts[i] if i < len(texts) else "", case.headCondition),
+                 _properties(case, ("headCondition",))] for i, case in enumerate(model.loadCases)]
         parts.append("<h3>Load cases</h3>")
         parts.append(table(["Case", "Head condition", "Loads"], rows, text_columns=(1, 2)))
     if "lrfdLoads" in model:
@@ -208,12 +226,15 @@ def profile_svg(model, result: Result) -> str:
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" class="profile" width="{total_w:.0f}" '
            f'height="{height_px + 50:.0f}" viewBox="0 0 {total_w:.0f} {height_px + 50:.0f}" '
            f'font-family="DejaVu Sans, Arial, sans-serif" font-size="11">']
+    names = _criterion_names()
     for index, layer in enumerate(model.soilLayers):
         colour = _SOIL_COLOURS[_family(layer.criterion)]
         out.append(f'<rect x="{left}" y="{y(layer.top):.1f}" width="{column:.1f}" '
                    f'height="{max(y(layer.bottom) - y(layer.top), 0.5):.1f}" fill="{colour}" stroke="#777" '
                    f'stroke-width="0.6"><title>Layer {index + 1}</title></rect>')
         key = _key_parameter(layer)
+        name = names.get(layer.criterion, "")
+        key = f"{_esc(name)}: {key}" if name and key else (_esc(name) or key)
         out.append(f'<text x="{label_x:.1f}" y="{y(layer.top) + 13:.1f}">Layer {index + 1}: '
                    f'{_esc(layer.criterion)}, {layer.top:g} to {layer.bottom:g} {_esc(depth)}</text>')
         if key:

@@ -217,7 +217,7 @@ def html(result: Result, name: str = "", model=None, date: Optional[str] = None)
     if model is not None:
         # The input follows the title block on the first page; each later part starts a page.
         parts.append("<h2>Input summary</h2>")
-        parts.append(design.input_tables(model, _table))
+        parts.append(design.input_tables(model, _table, result))
         parts.append('<h2 class="part">Soil profile and pile</h2>')
         parts.append(f"<figure>{design.profile_svg(model, result)}</figure>")
     if result.cases:
